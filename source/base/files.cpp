@@ -1,0 +1,142 @@
+#include "base/files.h"
+
+#include "base/paths.h"
+#include "base/strings.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace qor {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::function<bool(std::string_view)> simulated_failure;
+
+bool write_all(int descriptor, ByteSpan contents)
+{
+    while (!contents.empty()) {
+        const ssize_t written = ::write(descriptor, contents.data(), contents.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        contents = contents.subspan(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+bool write_new_file(const std::string& path, ByteSpan contents)
+{
+    ::unlink(path.c_str()); // left over from a run that was killed
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        return false;
+    const bool written = write_all(descriptor, contents) && ::fsync(descriptor) == 0;
+    return ::close(descriptor) == 0 && written;
+}
+
+std::vector<std::string> list_entries(std::string_view folder, fs::file_type type, std::string_view extension)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(native_path(folder), error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::string name = entry->path().filename();
+        std::error_code unreadable;
+        if (entry->status(unreadable).type() == type && ends_with_ignoring_case(name, extension))
+            names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end());
+    std::stable_sort(names.begin(), names.end(), less_ignoring_case);
+    return names;
+}
+
+} // namespace
+
+bool is_file(std::string_view path)
+{
+    std::error_code error;
+    return fs::is_regular_file(native_path(path), error);
+}
+
+bool is_folder(std::string_view path)
+{
+    std::error_code error;
+    return fs::is_directory(native_path(path), error);
+}
+
+std::optional<Bytes> read_file(std::string_view path)
+{
+    const std::string native = native_path(path);
+    std::error_code error;
+    const auto size = fs::file_size(native, error);
+    if (error)
+        return std::nullopt;
+    Bytes contents(size);
+    std::ifstream file(native, std::ios::binary);
+    if (!file.read(reinterpret_cast<char*>(contents.data()), static_cast<std::streamsize>(size)))
+        return std::nullopt;
+    return contents;
+}
+
+std::optional<std::string> read_text_file(std::string_view path)
+{
+    const auto contents = read_file(path);
+    return contents ? std::optional<std::string>(text_of(*contents)) : std::nullopt;
+}
+
+bool replace_file(std::string_view path, ByteSpan contents)
+{
+    const std::string target = native_path(path);
+    const std::string beside = target + ".part";
+    const bool written = write_new_file(beside, contents) && !(simulated_failure && simulated_failure(target));
+    if (written && ::rename(beside.c_str(), target.c_str()) == 0)
+        return true;
+    ::unlink(beside.c_str());
+    return false;
+}
+
+bool replace_file(std::string_view path, std::string_view text)
+{
+    return replace_file(path, bytes_of(text));
+}
+
+bool rename_file(std::string_view from, std::string_view to)
+{
+    return ::rename(native_path(from).c_str(), native_path(to).c_str()) == 0;
+}
+
+bool remove_file(std::string_view path)
+{
+    return ::unlink(native_path(path).c_str()) == 0;
+}
+
+bool make_folder(std::string_view path)
+{
+    std::error_code error;
+    fs::create_directories(native_path(path), error);
+    return is_folder(path);
+}
+
+std::vector<std::string> list_files(std::string_view folder, std::string_view extension)
+{
+    return list_entries(folder, fs::file_type::regular, extension);
+}
+
+std::vector<std::string> list_folders(std::string_view folder)
+{
+    return list_entries(folder, fs::file_type::directory, {});
+}
+
+void simulate_write_failures(std::function<bool(std::string_view path)> fails)
+{
+    simulated_failure = std::move(fails);
+}
+
+} // namespace qor

@@ -1,0 +1,39 @@
+// Whole-file operations. Every path is looked up as `native_path` does.
+#pragma once
+
+#include "base/bytes.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qor {
+
+bool is_file(std::string_view path);
+bool is_folder(std::string_view path);
+
+std::optional<Bytes> read_file(std::string_view path);
+std::optional<std::string> read_text_file(std::string_view path);
+
+/// Writes beside the file, flushes and renames: whatever goes wrong, the file holds either all of its old contents
+/// or all of the new. Everything that replaces a player's file goes through here.
+[[nodiscard]] bool replace_file(std::string_view path, ByteSpan contents);
+[[nodiscard]] bool replace_file(std::string_view path, std::string_view text);
+
+/// Replaces `to` when it exists.
+bool rename_file(std::string_view from, std::string_view to);
+bool remove_file(std::string_view path);
+
+/// Makes the missing folders above it too; true when it exists afterwards.
+bool make_folder(std::string_view path);
+
+/// Bare names, sorted without regard to case. An `extension` such as ".ALT" matches in any case.
+std::vector<std::string> list_files(std::string_view folder, std::string_view extension = {});
+std::vector<std::string> list_folders(std::string_view folder);
+
+/// Lets tests stand in for a full disk: while set, `replace_file` fails after writing whenever it answers true.
+void simulate_write_failures(std::function<bool(std::string_view path)> fails);
+
+} // namespace qor
