@@ -4,6 +4,8 @@
 // Routines that answer an `int` give 0 for success, else a `WaveError`.
 #pragma once
 
+#include "host/handle.h"
+
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -35,7 +37,7 @@ using WaveCallback = std::function<void(int sound_number)>;
 inline constexpr int max_queued_sounds = 5;
 
 /// Opens the device with `total_bytes` of buffers, split into `buffer_count`.
-int QXOpenWave(std::uint16_t notify_window, std::uint32_t total_bytes, int buffer_count);
+int QXOpenWave(host::WindowId notify_window, std::uint32_t total_bytes, int buffer_count);
 
 /// Drops all sounds; the next `QXPlayWave` opens the device again.
 int QXCloseWave();
@@ -54,8 +56,8 @@ void QXStopAllWaves();
 /// opened; refused while a movie's track sounds.
 void QXSetWaveBuffers(int count);
 
-/// Handles a wave-done message, given its two parameters.
-int QXContinueWave(std::uintptr_t device, std::intptr_t buffer);
+/// Handles a WaveDone message, given its `code` and `value`.
+int QXContinueWave(int device, int buffer);
 
 /// The sounds with that number stay queued but are no longer mixed.
 void QXSilenceWave(int sound_number);
