@@ -1,0 +1,66 @@
+// List boxes and drop-down combo boxes, built on the host's. Lines count from 0, and -1 is "no selection".
+// Only what the user does calls back.
+#pragma once
+
+#include "klomb/controls/dlg_control.h"
+#include "klomb/font.h"
+
+#include <string>
+#include <string_view>
+
+namespace qor {
+
+/// What the two have in common.
+class ListControl : public DlgControl {
+public:
+    int line_count() const;
+
+    Callback on_select;
+    Callback on_double_click; ///< After the first click's `on_select`.
+
+protected:
+    using DlgControl::DlgControl;
+};
+
+class SListBox : public ListControl {
+public:
+    SListBox() : ListControl(ControlKind::ListBox) {}
+    ~SListBox() override { SListBox::Destroy(); }
+
+    /// Empty, in `qx_list_font`.
+    void Create(DialogWin& owner, int control_id, const Rect& area, Callback selected = {});
+};
+
+class SComboBox : public ListControl {
+public:
+    SComboBox() : ListControl(ControlKind::ComboBox) {}
+    ~SComboBox() override { SComboBox::Destroy(); }
+
+    /// Empty, in the host's font. `area` includes the room for the open list.
+    void Create(DialogWin& owner, int control_id, const Rect& area, Callback selected = {});
+};
+
+/// The second half of `Create`, for a control that is attached.
+host::WindowId QXInitListBox(const Rect& rect, SListBox& list, bool visible);
+host::WindowId QXInitComboBox(const Rect& rect, SComboBox& combo, bool visible);
+
+void QXListAddString(host::WindowId list, std::string_view text);
+void QXListDeleteString(host::WindowId list, int line);
+void QXListReset(host::WindowId list);
+void QXListSetFont(host::WindowId list, FontHandle font);
+std::string QXListGetText(host::WindowId list, int line);
+std::string QXListGetSelText(host::WindowId list);
+int QXListGetSel(host::WindowId list);
+void QXListSetSel(host::WindowId list, int line);
+
+void QXComboAddString(host::WindowId combo, std::string_view text);
+void QXComboDeleteString(host::WindowId combo, int line);
+void QXComboReset(host::WindowId combo);
+void QXComboSetFont(host::WindowId combo, FontHandle font);
+std::string QXComboGetText(host::WindowId combo, int line);
+std::string QXComboGetSelText(host::WindowId combo);
+int QXComboGetSel(host::WindowId combo);
+void QXComboSetSel(host::WindowId combo, int line);
+void QXComboCloseList(host::WindowId combo);
+
+} // namespace qor
