@@ -1,0 +1,80 @@
+// assetgen makes the game's pictures and media from their sources in assets/. The build runs it once for each output.
+
+#include <algorithm>
+#include <cstdio>
+
+#include "picture/contact_sheet.h"
+#include "picture/gif.h"
+#include "picture/source.h"
+#include "support.h"
+
+namespace qor::assetgen {
+namespace {
+
+void build_picture(Arguments arguments)
+{
+    Sources sources;
+    write_output(arguments[1], encode_gif(make_picture(arguments[0], sources)));
+    if (arguments.size() > 2)
+        sources.write_dependencies(arguments[2], arguments[1]);
+}
+
+void preview_pictures(Arguments arguments)
+{
+    Sources sources;
+    std::vector<Picture> pictures;
+    for (const std::string& path : arguments.subspan(2))
+        pictures.push_back(make_picture(path, sources));
+    write_contact_sheet(arguments[0], pictures, std::max(parse_number(arguments[1]), 1));
+}
+
+void show_palette(Arguments arguments)
+{
+    for (int index = game_colours.first; index <= game_colours.last; ++index) {
+        const Rgb colour = game_palette()[index];
+        const bool ends_line = (index - game_colours.first) % 8 == 7;
+        fmt::print("{:3} #{:02x}{:02x}{:02x}{}", index, colour.r, colour.g, colour.b, ends_line ? "\n" : "  ");
+    }
+    if (!arguments.empty())
+        write_contact_sheet(arguments[0], std::array{palette_chart()}, 2);
+}
+
+struct Command {
+    std::string_view name;
+    std::string_view usage;
+    std::size_t least_arguments;
+    void (*run)(Arguments);
+};
+
+/// Commands that the build runs take SOURCE OUTPUT DEPFILE; see qor_asset() in CMakeLists.txt.
+constexpr Command commands[] = {
+    {"picture", "SOURCE.svg OUTPUT.GIF [DEPFILE]", 2, build_picture},
+    {"preview", "OUTPUT.png ZOOM SOURCE.svg...", 3, preview_pictures},
+    {"palette", "[OUTPUT.png]", 0, show_palette},
+};
+
+int run(Arguments words)
+{
+    for (const Command& command : commands) {
+        if (words.size() <= command.least_arguments || words[0] != command.name)
+            continue;
+        try {
+            command.run(words.subspan(1));
+            return 0;
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "assetgen {} {}: {}\n", command.name, words.size() > 1 ? words[1] : "", error.what());
+            return 1;
+        }
+    }
+    for (const Command& command : commands)
+        fmt::print(stderr, "usage: assetgen {} {}\n", command.name, command.usage);
+    return 2;
+}
+
+} // namespace
+} // namespace qor::assetgen
+
+int main(int argc, char** argv)
+{
+    return qor::assetgen::run(std::vector<std::string>(argv + 1, argv + argc));
+}

@@ -1,0 +1,150 @@
+#include "picture/source.h"
+
+#include "painters/painters.h"
+#include "picture/canvas.h"
+#include "picture/parts.h"
+
+namespace qor::assetgen {
+namespace {
+
+struct Cell {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+/// A cell's element together with the grid that it stands in, from which it inherits attributes.
+struct Drawing {
+    const Element& element;
+    const Element& grid;
+
+    bool has(std::string_view attribute) const { return element.has(attribute) || grid.has(attribute); }
+    std::string get(std::string_view attribute) const { return element.get(attribute, grid.get(attribute)); }
+};
+
+/// A style sheet that hides whatever does not belong to one variant of a drawing.
+std::string variant_style(int variant, int count)
+{
+    std::string hidden;
+    for (int other = 0; other < count; ++other)
+        if (other != variant)
+            hidden += fmt::format(".only-{},", other);
+    for (int bit = 1; bit < count; bit *= 2)
+        hidden += fmt::format(".{}-{},", (variant & bit) != 0 ? "without" : "with", bit);
+    hidden.pop_back();
+    return "<style>" + hidden + "{display:none}</style>";
+}
+
+class Composer {
+public:
+    Composer(const Element& root, const std::string& path, Sources& sources)
+        : parts_(root, path, sources), canvas_(parse_number(root.get("width")), parse_number(root.get("height")))
+    {
+        for (const Element& child : root.children) {
+            if (child.has("data-cell"))
+                draw_lone_cell(child);
+            else if (child.has("data-grid"))
+                draw_grid(child);
+            else if (!Parts::is_definition(child))
+                loose_elements_ += child.text;
+        }
+        draw_loose_elements();
+    }
+
+    const Canvas& canvas() const { return canvas_; }
+
+private:
+    /// Elements outside cells are gathered and rendered together, so that they blend as in any SVG.
+    void draw_loose_elements()
+    {
+        if (!loose_elements_.empty())
+            draw_svg(canvas_, parts_.document(loose_elements_, canvas_.width(), canvas_.height()), Edges::Hard);
+        loose_elements_.clear();
+    }
+
+    void draw_lone_cell(const Element& element)
+    {
+        const auto box = parse_numbers(element.get("data-cell"), 4);
+        draw_cell({element, element}, {box[0], box[1], box[2], box[3]}, {});
+    }
+
+    void draw_grid(const Element& grid)
+    {
+        const auto layout = parse_numbers(grid.get("data-grid"), 5);
+        const Cell first{layout[0], layout[1], layout[2], layout[3]};
+        const int columns = std::max(layout[4], 1);
+        const int gap = parse_number(grid.get("data-gap", "1"));
+        int place = 0;
+        for (const Element& child : grid.children) {
+            const int variants = parse_number(child.get("data-variants", "1"));
+            for (int variant = 0; variant < variants; ++variant, ++place) {
+                Cell cell = first;
+                cell.left += place % columns * (cell.width + gap);
+                cell.top += place / columns * (cell.height + gap);
+                draw_cell({child, grid}, cell, variants > 1 ? variant_style(variant, variants) : "");
+            }
+        }
+    }
+
+    void draw_cell(const Drawing& drawing, const Cell& cell, const std::string& style)
+    {
+        draw_loose_elements();
+        Canvas layer(cell.width, cell.height);
+        if (drawing.has("data-paint"))
+            run_painter(layer, words_of(drawing.get("data-paint")));
+        draw_svg(layer, parts_.document(style + drawing.element.text, cell.width, cell.height),
+                 drawing.get("data-edges") == "stippled" ? Edges::Stippled : Edges::Hard);
+        if (const std::string ink = drawing.get("data-outline"); !ink.empty() && ink != "none")
+            add_outline(layer, Paint::of(ink == "dark" ? game_palette()[Index::Outline] : parse_colour(ink)));
+        paste(canvas_, layer, cell.left, cell.top);
+        place_marker(drawing.get("data-anchor"), cell, Index::AnchorMarker);
+        place_marker(drawing.get("data-size-box"), cell, Index::SizeBoxMarker);
+    }
+
+    /// Marks a point of a cell on the grid lines above it and to its left.
+    void place_marker(const std::string& point, const Cell& cell, std::uint8_t index)
+    {
+        if (point.empty())
+            return;
+        const auto offset = parse_numbers(point, 2);
+        const Canvas marker(1, 1, Paint::exact(index));
+        paste(canvas_, marker, cell.left + offset[0], cell.top - 1);
+        paste(canvas_, marker, cell.left - 1, cell.top + offset[1]);
+    }
+
+    Parts parts_;
+    Canvas canvas_;
+    std::string loose_elements_;
+};
+
+IndexRange parse_range(const std::string& text)
+{
+    const auto ends = parse_numbers(text, 2);
+    if (!free_colours.contains(ends[0]) || !free_colours.contains(ends[1]) || ends[0] > ends[1])
+        fail("\"{}\" is not a range within {} to {}", text, free_colours.first, free_colours.last);
+    return {ends[0], ends[1]};
+}
+
+} // namespace
+
+Picture make_picture(const std::string& path, Sources& sources)
+{
+    const Element root = parse_xml(sources.read(path));
+    const Composer composer(root, path, sources);
+
+    IndexRange range = game_colours;
+    Palette palette = game_palette();
+    if (root.has("data-colours"))
+        range = parse_range(root.get("data-colours"));
+    if (const std::string from = root.get("data-palette", "game"); from == "own")
+        palette = fit_palette(colours_of(composer.canvas()), range);
+    else if (from != "game")
+        palette = make_picture(path_beside(path, from), sources).palette;
+
+    const int dither = parse_number(root.get("data-dither", "0"));
+    const int background = root.has("data-background") ? parse_number(root.get("data-background")) : Index::Transparent;
+    return quantise(composer.canvas(), palette, range, dither, static_cast<std::uint8_t>(background));
+}
+
+} // namespace qor::assetgen
