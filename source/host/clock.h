@@ -9,6 +9,9 @@ namespace qor::host {
 /// as a wait: the host then shows what was drawn and sleeps (headless: lets virtual time pass).
 std::int64_t milliseconds();
 
+/// The same clock for the host's own services: reading it never counts as a wait.
+std::int64_t clock_reading();
+
 /// Seconds since 1970.
 std::int64_t wall_clock_seconds();
 
