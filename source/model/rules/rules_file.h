@@ -1,7 +1,8 @@
 // Reads RULES.TXT into the rule tables, from the scenario folder first and then from the game folder.
 //
 // The file describes its own columns. Names go into the string heap, which must exist. A reference to an unknown
-// advance or terrain ends the program with the fatal report; a missing section reads as empty lines.
+// advance or terrain ends the program with the fatal report; a missing section reads as empty lines, which are
+// such a bad reference where one is expected. No text file is left open.
 #pragma once
 
 #include <string_view>
