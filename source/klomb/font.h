@@ -13,9 +13,9 @@ namespace qor {
 /// Names a `QXFontRec`; 0 is no font.
 using FontHandle = std::uint16_t;
 
+/// A font lives as long as its last holder, so a record need not know whether it made the font or borrowed it.
 struct QXFontRec {
     host::FontRef hfont;
-    bool owned = false; ///< false when the font is borrowed, from a font-file record for instance
 };
 
 /// The `family` of `QXNewFont`.
@@ -63,10 +63,13 @@ FontHandle QXNewFont(int family, int height, int style);
 /// Ignores 0 and freed handles. Always answers 0, for the caller to store in place of the handle.
 FontHandle QXDisposeFont(FontHandle font);
 
+/// What to ask the host for, given a face name and `FontStyle` bits.
+host::FontRequest QXFontRequest(std::string_view face, int height, int style);
 /// A record for any face that the machine has; 0 when the font cannot be made.
 FontHandle QXCreateFontRec(const host::FontRequest& request);
 /// A record that shares a font which exists already.
 FontHandle QXBorrowFont(host::FontRef font);
+/// Like `QXDisposeFont`.
 FontHandle QXDeleteFontRec(FontHandle font);
 
 /// The font behind a handle, to draw with; null for 0 or a freed handle.

@@ -13,6 +13,8 @@
 
 namespace qor::host {
 
+class Painter;
+
 /// What a font is made from.
 struct FontRequest {
     std::string face; ///< a family name; "System" and unknown names get a sans-serif face
@@ -90,6 +92,11 @@ void draw_text(const TextTarget& target, const Font& font, std::string_view text
 
 /// Draws a text laid out in `box` and cut to it.
 void draw_text(const TextTarget& target, const Font& font, std::string_view text, const Rect& box, TextAlign align,
+               TextFlow flow, std::uint8_t colour);
+
+/// The same two through a painter, for windows.
+void draw_text(Painter& painter, const Font& font, std::string_view text, Point origin, std::uint8_t colour);
+void draw_text(Painter& painter, const Font& font, std::string_view text, const Rect& box, TextAlign align,
                TextFlow flow, std::uint8_t colour);
 
 /// The lines of a text, without their line ends.
