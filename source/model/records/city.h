@@ -19,7 +19,7 @@ enum class CityFlag : std::uint32_t {
     Attacked = 0x20,
     SettlerNearby = 0x40,
     Coastal = 0x80,
-    ProductionMark = 0x100,
+    WonderCompleted = 0x100,
     PortClaimed = 0x200,
     PortClaimedRecently = 0x400,
     FreshWater = 0x800, ///< a river or mountains at or beside it

@@ -60,9 +60,18 @@ enum class SpaceshipFlag : std::uint8_t {
     ArrivalAnnounced = 0x10,
 };
 
-/// A computer nation's posture on one land mass, and its marks there; model/records/planning.h names them.
-enum class ContinentPolicy : std::uint8_t;
-enum class BodyFlag : std::uint8_t;
+/// A computer nation's posture on one land mass.
+enum class ContinentPolicy : std::uint8_t { Attack = 0, Defend = 1, Full = 4, Expand = 5 };
+
+/// What computer planning has noted on one land mass.
+enum class BodyFlag : std::uint8_t {
+    HostileCities = 0x1,
+    PeacefulCities = 0x2,
+    HostileUnits = 0x4,
+    PeacefulUnits = 0x8,
+    Threat = 0x10,
+    Explored = 0x80,
+};
 using BodyFlags = Flags<BodyFlag>;
 
 /// A square that a computer player should attend to.

@@ -11,14 +11,14 @@ namespace qor {
 enum class UnitFlag : std::uint16_t {
     ScriptMarkA = 0x1, ///< the two marks of computer planning in a scripted scenario
     ScriptMarkB = 0x2,
-    Trespassing = 0x4,
+    CountedIntruder = 0x4,
     HealingInPlace = 0x8,
     Paradropped = 0x10,
-    Warned = 0x20,
+    WarnedIntruder = 0x20,
     Moved = 0x40,
     GotoReached = 0x80,
     Defensive = 0x100,
-    SettlerMark = 0x200,
+    Worker = 0x200, ///< a computer settler that improves land instead of founding cities
     Aggressive = 0x400,
     NeedsSupport = 0x800,
     OnBoard = 0x1000,

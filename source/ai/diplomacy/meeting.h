@@ -1,0 +1,12 @@
+// Meetings between the human and a computer nation.
+#pragma once
+
+namespace qor {
+
+/// Fills `meeting`.
+void evaluate_diplomatic_agenda(int human, int computer);
+
+/// `asked` when the human called the meeting. The square is (-1, -1) when they do not meet on the map.
+int hold_diplomatic_meeting(int human, int computer, int x, int y, bool asked);
+
+} // namespace qor

@@ -1,0 +1,18 @@
+// What a computer city, or a human one left to itself, builds next.
+#pragma once
+
+namespace qor {
+
+/// Reads CITYPREF.TXT.
+void load_city_prefs();
+
+struct ProductionAdvice {
+    int item = 0;     ///< `automatic_item` to leave the production as it is
+    int military = 0; ///< the best military unit, or `no_item`
+    int domestic = 0; ///< the best of everything else, or `no_item`
+};
+
+/// `advice_only` is for the city window, which wants the two best items without the consequences of a choice.
+ProductionAdvice choose_city_production(int city, bool advice_only = false);
+
+} // namespace qor

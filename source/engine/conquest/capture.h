@@ -1,0 +1,18 @@
+// Cities changing hands.
+#pragma once
+
+namespace qor {
+
+enum class CaptureKind { ByForce = 0, Incited = 1, Subverted = 2 };
+
+/// May delete the city and units. Set `GameState::moving_unit` first and read the captor's index back from there.
+void capture_city(int city, int captor, CaptureKind how);
+
+int plunder_amount(int city);
+void steal_advance(int taker, int victim);
+void transfer_city(int city, int from, int to);
+
+int find_central_city(int nation);
+bool split_nation_in_civil_war(int nation);
+
+} // namespace qor

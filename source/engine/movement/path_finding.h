@@ -1,0 +1,42 @@
+// Finding a way: a flood of move costs around the goal, and a coarse route over blocks for longer journeys.
+#pragma once
+
+#include "base/geometry.h"
+#include "engine/city/city_calc.h"
+
+#include <optional>
+
+namespace qor {
+
+/// What a search looks for, and what it found.
+struct PathSearch {
+    int goal_x = 0;
+    int goal_y = 0;
+    int unit_type = 0;
+    bool flat_cost = false; ///< every step costs 1
+    int owner_filter = -1;  ///< squares held by any other nation are impassable
+    bool roads_only = false;
+    int start_cost = 0;
+};
+
+extern PathSearch path_search;
+
+/// In place of a direction: wait this turn.
+inline constexpr int wait_direction = 8;
+
+/// A direction, `wait_direction`, or -1 when there is no way.
+int next_goto_direction(int unit);
+
+/// The best first direction from (x, y) toward the goal of `path_search`, or -1.
+int flood_path_costs(int x, int y, int limit);
+
+/// A standard unit's cost plus 1; 0 for the same square; -1 when there is no path within `limit`.
+int path_length(int x0, int y0, int x1, int y1, bool sea, int limit);
+
+bool coarse_route(int x0, int y0, int x1, int y1);
+std::optional<Point> find_square_in_block(int x, int y, bool sea);
+int direction_from_delta(int dx, int dy);
+
+RoadLink road_connection(int nation, int x, int y, int target_x, int target_y);
+
+} // namespace qor

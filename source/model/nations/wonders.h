@@ -1,0 +1,13 @@
+// Who holds a wonder, and whether it still works.
+#pragma once
+
+namespace qor {
+
+bool is_wonder_obsolete(int wonder);
+
+/// Unlike `GameState::wonder_city` it gives `none` for an obsolete wonder.
+int wonder_city(int wonder);
+int wonder_owner(int wonder);
+bool nation_has_wonder(int nation, int wonder);
+
+} // namespace qor
