@@ -2,20 +2,38 @@
 // follow the improvements.
 #pragma once
 
-namespace qor {
+#include "model/rules/rule_ids.h"
 
-inline constexpr int first_wonder_number = 39;
+namespace qor {
 
 /// Asks for the automatic choice; as that choice's answer it leaves the item as it is.
 inline constexpr int automatic_item = 99;
 inline constexpr int no_item = 999;
 
-constexpr bool is_unit_item(int item) { return item >= 0; }
-constexpr bool is_wonder_item(int item) { return item <= -first_wonder_number; }
+constexpr bool is_unit_item(int item)
+{
+    return item >= 0;
+}
+constexpr bool is_wonder_item(int item)
+{
+    return item <= -ImprovementId::FirstWonder;
+}
 
-constexpr int improvement_item(int improvement) { return -improvement; }
-constexpr int wonder_item(int wonder) { return -(first_wonder_number + wonder); }
-constexpr int improvement_of_item(int item) { return -item; }
-constexpr int wonder_of_item(int item) { return -item - first_wonder_number; }
+constexpr int improvement_item(int improvement)
+{
+    return -improvement;
+}
+constexpr int wonder_item(int wonder)
+{
+    return -(ImprovementId::FirstWonder + wonder);
+}
+constexpr int improvement_of_item(int item)
+{
+    return -item;
+}
+constexpr int wonder_of_item(int item)
+{
+    return -item - ImprovementId::FirstWonder;
+}
 
 } // namespace qor

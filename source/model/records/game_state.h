@@ -60,8 +60,19 @@ enum class GameFlag : std::uint16_t {
 };
 using GameFlags = Flags<GameFlag>;
 
-/// Switches of the city-turn messages; model/records/message_options.h names them.
-enum class MessageOption : std::uint16_t;
+/// Each of these switches one kind of city-turn message off.
+enum class MessageOption : std::uint16_t {
+    GrowthHalted = 0x1,
+    ImprovementBuilt = 0x2,
+    UnitBuilt = 0x4,
+    InvalidBuild = 0x8,
+    Disorder = 0x10,
+    OrderRestored = 0x20,
+    Celebration = 0x40,
+    FoodShortage = 0x80,
+    Pollution = 0x100,
+    PreselectedAnswer = 0x400, ///< this one instead chooses which answer a message starts on
+};
 
 enum class Tip : std::uint16_t {
     CityWindow = 0x1,

@@ -53,8 +53,8 @@ enum class UnitAbility : std::uint16_t {
 using UnitAbilities = Flags<UnitAbility>;
 
 inline constexpr int unit_ability_count = 15;
-inline constexpr int hit_point_scale = 10; ///< `UnitType::hit_points` is the file's figure times this.
-inline constexpr int nuclear_attack = 99;  ///< An attack of this or more is a nuclear strike.
+inline constexpr int hit_point_scale = 10;  ///< `UnitType::hit_points` is the file's figure times this.
+inline constexpr int nuclear_strength = 99; ///< An attack of this or more is a nuclear strike.
 
 struct UnitType {
     std::int16_t name = 0;
@@ -73,7 +73,7 @@ struct UnitType {
     std::int8_t prereq = 0;
 
     constexpr bool has(UnitAbility ability) const { return flags.has(ability); }
-    constexpr bool is_nuclear() const { return attack >= nuclear_attack; }
+    constexpr bool is_nuclear() const { return attack >= nuclear_strength; }
 };
 
 /// A terrain, or a terrain with a special resource. Only the plain terrains have the fields from `transform_result` on.
