@@ -3,7 +3,6 @@
 
 #include "base/numbers.h"
 #include "base/resettable.h"
-#include "host/graphics/painter.h"
 #include "klomb/drawing/color_map.h"
 #include "klomb/drawing/ctable.h"
 #include "klomb/drawing/port_report.h"
@@ -173,12 +172,6 @@ void GRPort::CopyToPort(GRPort& destination, const Rect& from, const Rect& to) c
         std::memmove(destination.PixelAddress(target.left, target.top + y), PixelAddress(source.left, source.top + y),
                      columns);
     }
-}
-
-void GRPort::StretchToPort(GRPort& destination, const Rect& from, const Rect& to) const
-{
-    if (graf_ && destination.graf_)
-        host::Painter(destination.graf_->view()).stretch(graf()->view(), from, to);
 }
 
 void GRPort::SyncPalette(const CTable& palette)
