@@ -84,15 +84,18 @@ Paint sea_at(Ground at, double from_land)
         double until;
         int index;
     };
-    constexpr Band shore[] = {{0.085, 190}, {0.115, 187}, {0.15, 146}};
-    constexpr Band shallows[] = {{0.20, 95}, {0.25, 96}, {0.30, 97}, {0.35, 98}, {0.40, 88}, {0.44, 89}};
+    constexpr Band shore[] = {{0.115, 190}, {0.14, 187}, {0.17, 146}};
+    constexpr Band shallows[] = {{0.21, 95}, {0.26, 96}, {0.31, 97}, {0.36, 98}, {0.41, 88}, {0.45, 89}};
 
-    const double distance = from_land + 0.055 * noise(at, 3, 5) + 0.02 * noise(at, 7, 2);
+    // Coves and spits, which die away towards open water.
+    const double coves = 0.04 * (std::sin(at.u * 4 * std::numbers::pi) + std::sin(at.v * 4 * std::numbers::pi + 1));
+    const double wander = coves + 0.06 * noise(at, 3, 5) + 0.03 * noise(at, 7, 2);
+    const double distance = from_land + wander * std::clamp((0.5 - from_land) * 4, 0.0, 1.0);
     for (const Band& band : shore)
         if (distance < band.until)
             return entry(band.index);
     for (const Band& band : shallows)
-        if (from_land < 0.48 && distance + 0.02 * grain(at, 3) < band.until)
+        if (distance + 0.02 * grain(at, 3) < band.until)
             return entry(band.index);
 
     const double swell = std::sin((at.u + at.v) * 8 * std::numbers::pi + 3.5 * noise(at, 4, 4));

@@ -54,7 +54,7 @@ constexpr Stop stops[] = {
     // Skin: 175 the hall of fame.
     {174, 0xfde4cc}, {176, 0xf0c09c}, {179, 0xcc8c64}, {182, 0x94583c}, {185, 0x4c2c20},
     // Sand: 186 and 190 the credits.
-    {186, 0xd8ac60}, {188, 0xe4c27c}, {190, 0xeed598}, {193, 0xfcf2cc},
+    {186, 0xd8ac60}, {188, 0xe4c87c}, {190, 0xeedb98}, {193, 0xfcf2cc},
     // Moss and lichen.
     {194, 0xc8ccb4}, {195, 0xb4bba0}, {196, 0xa4ad90}, {197, 0x929f80}, {198, 0x748c68}, {199, 0x627c5a},
     {200, 0x526c50}, {201, 0x3c5242},

@@ -108,9 +108,15 @@ private:
         if (point.empty())
             return;
         const auto offset = parse_numbers(point, 2);
-        const Canvas marker(1, 1, Paint::exact(index));
-        paste(canvas_, marker, cell.left + offset[0], cell.top - 1);
-        paste(canvas_, marker, cell.left - 1, cell.top + offset[1]);
+        mark(cell.left + offset[0], cell.top - 1, index);
+        mark(cell.left - 1, cell.top + offset[1], index);
+    }
+
+    void mark(int x, int y, std::uint8_t index)
+    {
+        if (!canvas_.contains(x, y) || canvas_.at(x, y).kind == Paint::Kind::Exact)
+            fail("the marker at {}, {} falls outside the picture or on another marker", x, y);
+        canvas_.at(x, y) = Paint::exact(index);
     }
 
     Parts parts_;
