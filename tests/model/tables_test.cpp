@@ -1,0 +1,184 @@
+#include "model/calendar.h"
+#include "model/cities/city_queries.h"
+#include "model/map/tiles.h"
+#include "model/nations/goals.h"
+#include "model/nations/meeting_state.h"
+#include "model/nations/treaties.h"
+#include "model/nations/wonders.h"
+#include "model/records/tracked_index.h"
+#include "model/units/adjacency.h"
+#include "model/units/cargo.h"
+#include "model/units/stacks.h"
+#include "model/units/unit_queries.h"
+#include "support/rules/rules_test.h"
+
+namespace qor {
+namespace {
+
+using Tables = test::RulesTest;
+
+std::vector<int> stack_at(int x, int y)
+{
+    std::vector<int> members;
+    for (const int unit : units_at(x, y))
+        members.push_back(unit);
+    return members;
+}
+
+TEST_F(Tables, StacksKeepTheirOrderAndTheSquaresMark)
+{
+    for (const int type : {UnitTypeId::Galley, UnitTypeId::Militia, UnitTypeId::Carrack, UnitTypeId::Militia})
+        place_unit(type, human, 10, 10);
+    EXPECT_EQ(stack_at(10, 10), (std::vector{3, 2, 1, 0}));
+    ships_to_stack_top(1);
+    EXPECT_EQ(stack_at(10, 10), (std::vector{2, 0, 3, 1}));
+    move_unit_to_stack_bottom(2);
+    EXPECT_EQ(stack_at(10, 10), (std::vector{0, 3, 1, 2}));
+    move_stack(1, 12, 10);
+    EXPECT_EQ(units_owner_at(10, 10), none);
+    expect_invariants();
+}
+
+TEST_F(Tables, AShipInPortTakesItsOwnPassengersFirstAndOnlySentries)
+{
+    unit_types[UnitTypeId::Galley].capacity = 2;
+    const int ship = place_unit(UnitTypeId::Galley, human, 10, 10);
+    const int booked = place_unit(UnitTypeId::Militia, human, 10, 10);
+    const int left_behind = place_unit(UnitTypeId::Militia, human, 10, 10);
+    const int waiting = place_unit(UnitTypeId::Militia, human, 10, 10);
+    const int awake = place_unit(UnitTypeId::Militia, human, 10, 10);
+    for (const int unit : {booked, left_behind, waiting})
+        set_unit_sentry(unit);
+    units[booked].goto_x = wrap_i16(ship);
+
+    EXPECT_EQ(assign_ship_cargo(ship, true), 0);
+    EXPECT_EQ(stack_at(cargo_hold, cargo_hold), (std::vector{waiting, booked, ship}));
+    EXPECT_EQ(stack_at(10, 10), (std::vector{awake, left_behind}));
+}
+
+TEST_F(Tables, DamageSlowsAShipButNotBelowTwoMoves)
+{
+    cosmic.road_multiplier = 3;
+    UnitType& type = unit_types[UnitTypeId::Carrack];
+    type.moves = 15;
+    type.hit_points = 20;
+    const int ship = place_unit(UnitTypeId::Carrack, human, 10, 10);
+    for (const auto& [damage, allowance] : {std::pair{0, 15}, {10, 9}, {19, 6}}) {
+        units[ship].damage = wrap_u8(damage);
+        EXPECT_EQ(move_allowance(ship), allowance) << damage;
+    }
+}
+
+TEST_F(Tables, AUnitToldToWaitComesLast)
+{
+    game.active_unit = wrap_i16(place_unit(UnitTypeId::Militia, human, 10, 10));
+    const int far = place_unit(UnitTypeId::Militia, human, 30, 10);
+    units[0].flags.set(UnitFlag::Skipped);
+    units[far].flags.set(UnitFlag::Skipped);
+    EXPECT_EQ(find_next_active_unit(0), far);
+    end_unit_moves(far);
+    EXPECT_EQ(find_next_active_unit(0), 0);
+}
+
+TEST_F(Tables, ZonesOfControlReachAcrossTheSeamButNotIntoCitiesOrFromAllies)
+{
+    place_unit(UnitTypeId::Militia, rival, map_width - 1, 11);
+    EXPECT_TRUE(zone_of_control_at(0, 10, human));
+    EXPECT_EQ(adjacent_nation, rival);
+    place_city(human, 0, 12);
+    EXPECT_FALSE(zone_of_control_at(0, 12, human));
+    set_treaty_flags(human, rival, TreatyFlag::Alliance);
+    EXPECT_FALSE(zone_of_control_at(0, 10, human));
+}
+
+TEST_F(Tables, CitySearchesAndFigures)
+{
+    place_city(rival, 14, 10, 3);
+    const int later = place_city(third, 6, 10);
+    place_city(human, 10, 12);
+    EXPECT_EQ(nearest_city(10, 10, rival, any_body, third), later);
+    EXPECT_EQ(nearest_city_distance, 3);
+    EXPECT_EQ(nearest_city(10, 10, rival, with_port), none);
+
+    std::string text;
+    append_nation_population(text, rival, -1);
+    append_nation_population(text += ' ', rival, 1205);
+    EXPECT_EQ(text, "60,000 12,050,000");
+}
+
+TEST_F(Tables, AWonderStopsWorkingWhenAnyNationOutgrowsIt)
+{
+    wonder_expiry[WonderId::Walls] = AdvanceId::GunFounding;
+    game.wonder_city[WonderId::Walls] = wrap_i16(place_city(human, 10, 10));
+    teach(barbarians, {AdvanceId::GunFounding});
+    EXPECT_TRUE(nation_has_wonder(human, WonderId::Walls));
+    teach(rival, {AdvanceId::GunFounding});
+    EXPECT_EQ(wonder_owner(WonderId::Walls), none);
+}
+
+TEST_F(Tables, TreatiesImplyAndExcludeEachOther)
+{
+    using enum TreatyFlag;
+    set_treaty_flags(human, rival, {Contact, War, Aggressor, FirstStrike, Fought});
+    set_treaty_flags(human, rival, Alliance);
+    EXPECT_EQ(treaty(rival, human), (TreatyFlags{Contact, Peace, Alliance, RefusesTalks}));
+    set_treaty_flags(human, rival, War);
+    EXPECT_EQ(treaty(rival, human), (TreatyFlags{Contact, War, RefusesTalks}));
+    clear_treaty_flags(human, rival, Contact);
+    EXPECT_EQ(treaty(human, rival), TreatyFlags(RefusesTalks));
+
+    meeting = {.attitude = 50, .human = human, .computer = rival};
+    EXPECT_EQ(adjust_attitude(rival, human, -70), 0);
+    EXPECT_EQ(attitude_level(meeting.attitude), 0);
+    for (const auto& [attitude, level] : {std::pair{10, 1}, {11, 2}, {61, 4}, {62, 5}, {99, 7}, {100, 8}})
+        EXPECT_EQ(attitude_level(attitude), level);
+}
+
+TEST_F(Tables, GoalsLapseAtTheSecondAgeingUnlessSecondary)
+{
+    add_ai_goal(rival, 4, 4, UnitRole::Attack, 3);
+    add_secondary_ai_goal(rival, 6, 6, UnitRole::Defend, 2);
+    age_ai_goals(rival);
+    EXPECT_EQ(ai_goal_priority(rival, 4, 4, UnitRole::Attack), 3);
+    age_ai_goals(rival);
+    EXPECT_EQ(ai_goal_priority(rival, 4, 4, UnitRole::Attack), 0);
+    EXPECT_EQ(ai_goal_priority(rival, 6, 6, UnitRole::Defend), 2);
+
+    for (int i = 0; i < 48; ++i)
+        add_ai_goal(third, i, i & 1, UnitRole::Attack, 6);
+    add_ai_goal(third, 8, 8, UnitRole::Attack, 5);
+    add_ai_goal(third, 9, 9, UnitRole::Attack, 7);
+    EXPECT_EQ(ai_goal_priority(third, 8, 8, UnitRole::Attack), 0);
+    EXPECT_EQ(nations[third].ai_goals.front().priority, 7);
+    EXPECT_EQ(nations[third].ai_goals.back().x, 46);
+}
+
+TEST_F(Tables, TheCalendarSkipsYearZeroAndSlowsAfterALaunch)
+{
+    for (const auto& [turn, year] : {std::pair{1, -4000}, {60, -1050}, {62, -975}, {101, 1}, {400, 1899}, {402, 1901}})
+        EXPECT_EQ(turn_to_year(turn), year) << turn;
+    game.first_launch_turn = 62;
+    EXPECT_EQ(turn_to_year(65), -972);
+
+    game.game_flags.set(GameFlag::Scenario);
+    scenario.year_increment = -1;
+    scenario.start_year = 23000;
+    std::string text;
+    append_year(text, turn_to_year(1));
+    EXPECT_EQ(text, "Sep 1916");
+}
+
+TEST(TrackedIndex, FollowsItsRecordUntilThatIsDeleted)
+{
+    const TrackedUnit unit(5);
+    const TrackedCity city(5);
+    TrackedUnit::renumber_after_deletion(6);
+    TrackedUnit::renumber_after_deletion(2);
+    EXPECT_EQ(unit, 4);
+    TrackedUnit::renumber_after_deletion(4);
+    EXPECT_FALSE(unit.exists());
+    EXPECT_EQ(city, 5);
+}
+
+} // namespace
+} // namespace qor
