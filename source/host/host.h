@@ -25,7 +25,7 @@ struct Options {
 
 /// False, with the reason on standard error, when there is no display to open.
 [[nodiscard]] bool start(const Options& options = {});
-/// Runs the `at_stop` actions, then forgets every window (without messages), timer, palette, cursor and service.
+/// Runs the `at_stop` actions, then forgets every window (without messages), timer, cursor, icon and service.
 void stop();
 bool is_running();
 BackendKind backend_kind();

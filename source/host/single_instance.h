@@ -1,7 +1,7 @@
 // Keeps to one running copy of the program for each user.
 #pragma once
 
-#include <functional>
+#include <cstdint>
 #include <string_view>
 
 namespace qor::host {
@@ -24,6 +24,7 @@ public:
 private:
     int socket_ = -1;
     int service_ = 0;
+    std::int64_t next_check_ms_ = 0;
     bool first_ = true;
 };
 

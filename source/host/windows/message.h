@@ -43,7 +43,7 @@ enum class MessageKind : int {
     FrameRightDoubleClick,
 
     KeyDown = 0x100,    ///< key(); value: 1 when auto-repeated.
-    KeyUp,              ///< key()
+    KeyUp,              ///< key(); value: 1 for an Alt that was tapped alone.
     Char,               ///< code: Windows-1252. Follows its KeyDown, to the same window. Ctrl+A to Ctrl+Z type 1 to 26.
     SysKeyDown = 0x104, ///< The same three, with Alt held.
     SysKeyUp,

@@ -11,6 +11,12 @@ struct MessageFilter {
     MessageKind first = MessageKind::None;
     MessageKind last = MessageKind::Last;
     WindowId window = {}; ///< None for every window.
+
+    constexpr bool covers(MessageKind kind) const { return kind >= first && kind <= last; }
+    constexpr bool passes(const Message& message) const
+    {
+        return covers(message.kind) && (!window || window == message.window);
+    }
 };
 
 constexpr MessageFilter only(MessageKind kind)

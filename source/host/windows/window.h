@@ -71,7 +71,7 @@ bool is_visible(WindowId window);
 bool enable_window(WindowId window, bool enable);
 bool is_enabled(WindowId window);
 
-/// These three also show the window. A minimised window is an icon at the foot of its parent, with a client area of
+/// These three also show the window. A minimised window is an icon near where it stood, with a client area of
 /// `Metrics::icon_size` square; a double click restores it.
 void minimize_window(WindowId window);
 void maximize_window(WindowId window);
@@ -79,7 +79,7 @@ void restore_window(WindowId window);
 bool is_minimized(WindowId window);
 bool is_maximized(WindowId window);
 
-/// The outer rectangle, in the coordinates of `WindowSpec::position`.
+/// The outer rectangle, in the coordinates of `WindowSpec::position`. A maximised window stays as it is.
 void set_window_rect(WindowId window, Rect rect);
 void move_window(WindowId window, Point position);
 void resize_window(WindowId window, Size size);
