@@ -1,7 +1,10 @@
 #include "qx/pc/menus.h"
 
 #include "base/resettable.h"
+#include "host/menus/menu_bar.h"
+#include "host/windows/window.h"
 #include "qx/pc/resources.h"
+#include "qx/pc/windows/window.h"
 
 #include <algorithm>
 
@@ -138,6 +141,12 @@ void QXDestroyMenu(MenuHandle menu)
     host::destroy_menu(menu);
 }
 
+void QXDrawMenuBar(const QXWindowRec* window)
+{
+    if (window)
+        host::redraw_menu_bar(window->hwnd);
+}
+
 MenuHandle QXGetSubMenu(MenuHandle menu, int popup)
 {
     const MenuItem* title = title_of(menu, popup);
@@ -224,6 +233,12 @@ void QXAppendItem(MenuHandle menu, std::string_view text, MenuCommand id)
 void QXAppendSeparator(MenuHandle menu)
 {
     add_item(menu, host::menu_item_count(menu), {.kind = MenuItem::Kind::Separator});
+}
+
+void QXPopupMenu(MenuHandle menu, const QXWindowRec* window, int x, int y)
+{
+    if (window)
+        host::track_popup_menu(menu, window->hwnd, host::client_to_screen(window->hwnd, {x, y}));
 }
 
 void MenuClass::AppendSubItem(int popup, int inner_popup, std::string_view text, MenuCommand id) const
