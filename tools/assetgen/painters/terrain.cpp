@@ -84,7 +84,7 @@ Paint sea_at(Ground at, double from_land)
         double until;
         int index;
     };
-    constexpr Band shore[] = {{0.115, 190}, {0.14, 187}, {0.17, 146}};
+    constexpr Band shore[] = {{0.115, 191}, {0.14, 131}, {0.17, 146}};
     constexpr Band shallows[] = {{0.21, 95}, {0.26, 96}, {0.31, 97}, {0.36, 98}, {0.41, 88}, {0.45, 89}};
 
     // Coves and spits, which die away towards open water.
