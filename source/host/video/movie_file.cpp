@@ -149,7 +149,7 @@ MovieFile::~MovieFile() = default;
 
 MovieError MovieFile::open(std::string_view path, bool want_sound)
 {
-    state_ = std::make_unique<State>();
+    close();
     if (!is_file(path))
         return MovieError::CannotOpen;
     const ffmpeg::Input input = ffmpeg::open_input(native_path(path), "avi");
@@ -174,6 +174,11 @@ MovieError MovieFile::open(std::string_view path, bool want_sound)
         return MovieError::BadFormat;
     state_ = std::move(state);
     return MovieError::None;
+}
+
+void MovieFile::close()
+{
+    state_ = std::make_unique<State>();
 }
 
 Size MovieFile::frame_size() const

@@ -32,6 +32,7 @@ public:
     ~MovieFile();
 
     MovieError open(std::string_view path, bool want_sound);
+    void close();
 
     Size frame_size() const;
     /// Frames are numbered from 0.

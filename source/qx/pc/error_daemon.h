@@ -72,7 +72,7 @@ enum class AlertAnswer { Ok = 0, Cancel = 1, Yes = 2, No = 3, Abort = 4, Retry =
 AlertAnswer QXAlert(std::string_view text, AlertIcon icon, AlertButtons buttons);
 AlertAnswer QXAlertTitled(std::string_view caption, std::string_view text, AlertIcon icon, AlertButtons buttons);
 
-/// Starts another program; the answer is that of `QXRunProgram`.
-int QXLaunchProgram(std::string_view command_line);
+/// False when the program cannot be started.
+bool QXLaunchProgram(std::string_view command_line);
 
 } // namespace qor

@@ -25,7 +25,7 @@ void ResetTimer(int slot);
 /// Stops every timer and destroys the timer window; the next `QXAddTimer` makes a new one.
 void QXDeleteTimers();
 
-/// Both kinds of timer are one mechanism here: the choice only shows in the report of a timer that cannot be set.
+/// Both kinds of timer are one mechanism here: the choice shows only in the kind of message and in a failure report.
 inline bool qx_use_window_timers = false;
 
 /// Sixtieths of a second on the system's clock. It wraps, so compare differences.

@@ -46,7 +46,7 @@ bool QXPrevCDTrack();
 /// Any of the three may be null.
 bool QXCDPosition(int* minutes, int* seconds, int* track);
 
-/// A folder of tracks has no door: both answer `MediaError::NotAvailable`.
+/// A folder of tracks has no door: both answer `MediaError::NotAvailable`, though opening still stops the music.
 int QXOpenCDDoor();
 int QXCloseCDDoor();
 
