@@ -21,6 +21,11 @@ std::int64_t system_wall_clock_seconds()
 std::int64_t milliseconds()
 {
     note_busy_waiting();
+    return clock_reading();
+}
+
+std::int64_t clock_reading()
+{
     return is_running() ? backend().now_ms() : system_milliseconds();
 }
 
