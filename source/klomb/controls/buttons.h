@@ -44,7 +44,6 @@ public:
 
     /// The caption is drawn once, now, in `qx_button_font` on `face_color`. A "~" in it marks the hotkey.
     void Create(DialogWin& owner, int control_id, const Rect& area, std::string_view caption, Callback clicked = {});
-    void Destroy() override;
 
     /// Sets `enabled` and has the button repainted.
     void Enable(bool enable);

@@ -32,7 +32,7 @@ public:
     /// Focuses that control, or else the first; if it is no tab stop, the next that is. Needs `tab_navigation`.
     void FocusFirstControl();
 
-    /// Both are cleared when their button is destroyed.
+    /// Each is cleared when its button leaves the dialog.
     SButton* default_button = nullptr;
     SButton* cancel_button = nullptr;
     /// When off, Tab does nothing, controls show no focus mark and Space does not work them.

@@ -56,6 +56,9 @@ struct MenuPosition {
 };
 MenuPosition QXFindMenuCommand(host::MenuHandle menu, int command);
 
+/// For a window that is going: no more callbacks, and no more trace in its parent.
+void detach_window(host::WindowId window);
+
 /// Loads the palette selected into a library window, if there is one. Answers whether the display changed.
 bool realize_window_palette(WindowRef window);
 

@@ -28,7 +28,7 @@ enum class WindowFlag : std::uint16_t {
     SizingFrame = 0x0004,
     MinimizeBox = 0x0008, ///< This and the next two imply `Caption`.
     MaximizeBox = 0x0010,
-    SystemMenu = 0x0020, ///< Without it the menu bar cannot be opened from the keyboard.
+    SystemMenu = 0x0020, ///< Without it no menu of the window opens, its menu bar included.
     Caption = 0x0040,
     VerticalScroll = 0x0080,
     HorizontalScroll = 0x0100,
