@@ -1,6 +1,7 @@
 // How the host keeps the objects behind its handles.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -35,11 +36,11 @@ public:
     /// Valid until that object is removed.
     Object* find(Id id)
     {
-        const auto found = objects_.find(id.value);
+        const auto found = objects_.find(number_of(id));
         return found == objects_.end() ? nullptr : &found->second;
     }
 
-    void remove(Id id) { objects_.erase(id.value); }
+    void remove(Id id) { objects_.erase(number_of(id)); }
 
     void clear()
     {
@@ -49,6 +50,9 @@ public:
     }
 
 private:
+    /// An `Id` is a `Handle`, or the bare number.
+    static std::uint16_t number_of(Id id) { return std::bit_cast<std::uint16_t>(id); }
+
     std::unordered_map<std::uint16_t, Object> objects_;
     std::uint16_t last_ = 0;
 };

@@ -1,7 +1,7 @@
 #include "klomb/font.h"
 
-#include "base/handle_table.h"
 #include "base/resettable.h"
+#include "host/handle_table.h"
 #include "qx/pc/error_daemon.h"
 
 #include <utility>
@@ -21,9 +21,9 @@ namespace {
 
 constexpr int default_font_size = 14;
 
-HandleTable<QXFontRec>& records()
+auto& records()
 {
-    return HandleTable<QXFontRec>::shared();
+    return host::lasting<host::HandleTable<FontHandle, QXFontRec>>();
 }
 
 void use_default_font()
@@ -77,7 +77,7 @@ FontHandle QXNewFont(int family, int height, int style)
 
 FontHandle QXDisposeFont(FontHandle font)
 {
-    records().take(font);
+    records().remove(font);
     return 0;
 }
 

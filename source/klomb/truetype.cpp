@@ -1,8 +1,8 @@
 #include "klomb/truetype.h"
 
-#include "base/handle_table.h"
 #include "base/paths.h"
 #include "base/strings.h"
+#include "host/handle_table.h"
 #include "qx/pc/error_daemon.h"
 
 #include <algorithm>
@@ -22,9 +22,9 @@ struct FontFile {
     std::vector<host::FontRef> fonts;
 };
 
-HandleTable<FontFile>& font_files()
+auto& font_files()
 {
-    return HandleTable<FontFile>::shared();
+    return host::lasting<host::HandleTable<FontFileHandle, FontFile>>();
 }
 
 } // namespace
@@ -123,8 +123,9 @@ FontHandle QXFontFromFile(FontFileHandle file, int index)
 
 void QXRemoveFontFile(FontFileHandle file)
 {
-    if (const auto record = font_files().take(file))
+    if (const FontFile* record = font_files().find(file))
         host::remove_font_file(record->path);
+    font_files().remove(file);
 }
 
 } // namespace qor

@@ -3,8 +3,8 @@
 #include "host/graphics/look.h"
 #include "host/host.h"
 #include "host/input/input.h"
+#include "host/input/typed_character.h"
 #include "host/windows/frame.h"
-#include "host/windows/queue.h"
 
 #include <algorithm>
 #include <functional>
@@ -107,12 +107,15 @@ private:
     bool list_key_pressed(const Message& message)
     {
         const Key key = message.key();
-        if (message.kind == MessageKind::SysKeyDown ? key == Key::Down || key == Key::Up : key == Key::F4)
+        if (message.kind == MessageKind::SysKeyDown ? key == Key::Down || key == Key::Up : key == Key::F4) {
             toggle_list();
-        else if (is_open() && (key == Key::Enter || key == Key::Escape))
-            finish(key == Key::Enter && list_->selection() != selection() ? list_->selection() : no_line);
-        else
+            return true;
+        }
+        if (!is_open() || (key != Key::Enter && key != Key::Escape))
             return false;
+        const int highlighted = list_->selection();
+        discard_typed_character();
+        finish(key == Key::Enter && highlighted != selection() ? highlighted : no_line);
         return true;
     }
 

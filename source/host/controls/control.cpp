@@ -2,6 +2,7 @@
 
 #include "host/controls/control_base.h"
 #include "host/graphics/look.h"
+#include "host/handle_table.h"
 #include "host/input/input.h"
 #include "host/windows/paint.h"
 #include "host/windows/queue.h"
@@ -12,11 +13,9 @@
 namespace qor::host {
 namespace {
 
-/// Never destroyed: the last windows may go while the program exits.
-std::map<WindowId, std::weak_ptr<Control>>& controls()
+auto& controls()
 {
-    static auto& by_window = *new std::map<WindowId, std::weak_ptr<Control>>;
-    return by_window;
+    return lasting<std::map<WindowId, std::weak_ptr<Control>>>();
 }
 
 WindowSpec window_for(const ControlSpec& wanted, Styles styles, StockCursor cursor)

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int side_margin = 3;
 constexpr int top_margin = 1;
+constexpr char password_bullet = '\x95';
 constexpr int caret_timer = 1;
 constexpr int caret_blink_ms = 530;
 
@@ -260,7 +261,7 @@ std::string EditControl::in_required_case(std::string_view text) const
 EditLayout EditControl::layout_of(std::string text) const
 {
     if (styles_.has(EditStyle::Password))
-        text.assign(text.size(), '*');
+        text.assign(text.size(), password_bullet);
     return {std::move(text), shared_font(), multi_line(),
             scrolls_sideways() ? std::nullopt : std::optional(text_area().width())};
 }

@@ -53,7 +53,7 @@ private:
 
     EditStyles styles_;
     std::string text_;
-    EditLayout layout_; ///< Of the text as shown: asterisks for a password.
+    EditLayout layout_; ///< Of the text as shown: bullets for a password.
     int limit_ = largest_limit;
     int anchor_ = 0; ///< The end of the selection that stays put.
     int caret_ = 0;

@@ -1,24 +1,36 @@
 #include "host/menus/menu.h"
 
-#include "base/handle_table.h"
+#include "host/handle_table.h"
 
 namespace qor::host {
+namespace {
+
+auto& menus()
+{
+    return lasting<HandleTable<MenuHandle, Menu>>();
+}
+
+} // namespace
 
 MenuHandle create_menu()
 {
-    return HandleTable<Menu>::shared().add({});
+    return menus().add({});
 }
 
 void destroy_menu(MenuHandle menu)
 {
-    if (const auto taken = HandleTable<Menu>::shared().take(menu))
-        for (const MenuItem& item : taken->items)
-            destroy_menu(item.submenu);
+    Menu* found = find_menu(menu);
+    if (!found)
+        return;
+    const std::vector<MenuItem> items = std::move(found->items);
+    menus().remove(menu);
+    for (const MenuItem& item : items)
+        destroy_menu(item.submenu);
 }
 
 Menu* find_menu(MenuHandle menu)
 {
-    return HandleTable<Menu>::shared().find(menu);
+    return menus().find(menu);
 }
 
 MenuItem* menu_item_at(MenuHandle menu, int position)

@@ -74,17 +74,9 @@ void draw_groove(Painter& painter, Point from, Point to, Point light_offset)
     painter.line(from + light_offset, to + light_offset, Look::Highlight);
 }
 
-void draw_row(Painter& painter, const MenuView::Entry& entry, Point offset, Pixel colour)
+Pixel text_colour(const MenuItem& item, bool selected)
 {
-    const Rect row = entry.rect.moved(offset);
-    label_of(entry.item).draw(painter, {row.left + tick_column, row.top, row.right, row.bottom}, colour);
-    draw_text(painter, *interface_font(), shortcut_of(entry.item),
-              {entry.shortcut_left + offset.x, row.top, row.right, row.bottom}, TextAlign::Left, TextFlow::SingleLine,
-              colour);
-    if (entry.item.checked)
-        draw_tick(painter, {row.left + tick_column / 2, row.centre().y}, colour);
-    if (entry.item.kind == MenuItem::Kind::Submenu)
-        draw_arrow(painter, {row.right - arrow_column, row.top, row.right, row.bottom}, Direction::Right, colour);
+    return !item.enabled ? Look::DisabledText : selected ? Look::SelectedText : Look::Text;
 }
 
 void draw_popup_entry(Painter& painter, const MenuView::Entry& entry, bool selected)
@@ -92,14 +84,18 @@ void draw_popup_entry(Painter& painter, const MenuView::Entry& entry, bool selec
     const Rect& row = entry.rect;
     if (entry.item.kind == MenuItem::Kind::Separator) {
         const int y = row.centre().y - 1;
-        draw_groove(painter, {row.left + 1, y}, {row.right - 1, y}, {0, 1});
-    } else if (!entry.item.enabled) {
-        draw_row(painter, entry, {1, 1}, Look::Highlight);
-        draw_row(painter, entry, {}, Look::DisabledText);
-    } else {
-        painter.fill(row, selected ? Look::Selection : Look::Face);
-        draw_row(painter, entry, {}, selected ? Look::SelectedText : Look::Text);
+        return draw_groove(painter, {row.left + 1, y}, {row.right - 1, y}, {0, 1});
     }
+    if (selected)
+        painter.fill(row, Look::Selection);
+    const Pixel colour = text_colour(entry.item, selected);
+    label_of(entry.item).draw(painter, row.moved(tick_column, 0), colour);
+    draw_text(painter, *interface_font(), shortcut_of(entry.item),
+              {entry.shortcut_left, row.top, row.right, row.bottom}, TextAlign::Left, TextFlow::SingleLine, colour);
+    if (entry.item.checked)
+        draw_tick(painter, {row.left + tick_column / 2, row.centre().y}, colour);
+    if (entry.item.kind == MenuItem::Kind::Submenu)
+        draw_arrow(painter, {row.right - arrow_column, row.top, row.right, row.bottom}, Direction::Right, colour);
 }
 
 } // namespace
@@ -181,10 +177,7 @@ void draw_bar(Painter& painter, const MenuView& view, int selected)
         const Rect box = entry.rect.moved((entry.rect.width() - label.width()) / 2, 0);
         if (i == selected)
             bar.fill(entry.rect, Look::Selection);
-        if (entry.item.enabled)
-            label.draw(bar, box, i == selected ? Look::SelectedText : Look::Text);
-        else
-            label.draw_disabled(bar, box);
+        label.draw(bar, box, text_colour(entry.item, i == selected));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "host/text/font_catalogue.h"
 
 #include "base/strings.h"
+#include "host/handle_table.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -22,11 +23,9 @@ struct AddedFace {
 };
 
 /// One entry for each call of `add_font_file`, so that a file added twice must be removed twice.
-/// Never destroyed: global font objects remove their files while the program exits.
-std::vector<std::vector<AddedFace>>& added_files()
+auto& added_files()
 {
-    static auto& files = *new std::vector<std::vector<AddedFace>>;
-    return files;
+    return lasting<std::vector<std::vector<AddedFace>>>();
 }
 
 const FcChar8* fc_text(const char* text)

@@ -1,6 +1,5 @@
 #include "host/text/label.h"
 
-#include "host/graphics/look.h"
 #include "host/text/letter_case.h"
 
 namespace qor::host {
@@ -32,12 +31,6 @@ void Label::draw(Painter& painter, Rect box, Pixel colour) const
         const Point start = origin + Point{font.width(text_.substr(0, mark_)), font.ascent() + 1};
         painter.fill(Rect::from_size(start, {font.width(text_[mark_]), 1}), colour);
     }
-}
-
-void Label::draw_disabled(Painter& painter, Rect box) const
-{
-    draw(painter, box.moved(1, 1), Look::Highlight);
-    draw(painter, box, Look::DisabledText);
 }
 
 } // namespace qor::host

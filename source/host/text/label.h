@@ -21,8 +21,6 @@ public:
 
     /// From the left edge of `box`, centred vertically.
     void draw(Painter& painter, Rect box, Pixel colour) const;
-    /// Engraved into the dialog colour.
-    void draw_disabled(Painter& painter, Rect box) const;
 
 private:
     std::string text_;
