@@ -25,6 +25,15 @@ protected:
         QXSetMidiDoneCallback([this] { ++midi_done; });
     }
 
+    void start_sdl(const char* audio_driver)
+    {
+        host::stop();
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", audio_driver, 1);
+        ASSERT_TRUE(host::start({.backend = host::BackendKind::Sdl}));
+        begin();
+    }
+
     int tracks_done = 0;
     int midi_done = 0;
 };
@@ -86,7 +95,7 @@ TEST_F(Music, ATrackThatCannotPlayClosesTheDiscUntilTheNextTry)
 
 TEST_F(Music, WithoutASoundDeviceThereIsNoDisc)
 {
-    host::headless::set_sound_channels(0);
+    start_sdl("none");
     EXPECT_EQ(QXCountCDTracks(), -1);
     EXPECT_FALSE(QXPlayCDTrack(2));
     EXPECT_EQ(open_wave(), 11);
@@ -96,13 +105,8 @@ TEST_F(Music, WithoutASoundDeviceThereIsNoDisc)
 
 TEST_F(Music, TheRealBackEndPlaysEverythingToItsEnd)
 {
-    host::stop();
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", folder.path("heard.raw").c_str(), 1);
-    ASSERT_TRUE(host::start({.backend = host::BackendKind::Sdl}));
-    begin();
-
+    start_sdl("disk");
     ASSERT_EQ(open_wave(), 0);
     bool wave_done = false;
     QXPlayWave(folder.write("hum.wav", wave_file(Bytes(2000, 192))), WaveMode::Once, 1, [&](int) { wave_done = true; });

@@ -224,7 +224,8 @@ bool MovieFile::decode(int frame)
         return static_cast<std::size_t>(after - state.frames.begin()) - 1;
     };
     const std::size_t wanted = place_of(frame);
-    const std::size_t key = place_of(previous_key_frame(frame));
+    // A codec that reorders its frames may drop some after a key frame, so it keeps count only from the very start.
+    const std::size_t key = state.decoder->has_b_frames ? 0 : place_of(previous_key_frame(frame));
     if (state.received > wanted + 1 || state.received < key) {
         avcodec_flush_buffers(state.decoder.get());
         state.sent = state.received = key;
