@@ -91,6 +91,32 @@ TEST_F(Input, TheKeyThatOpensAWindowDoesNotTypeIntoIt)
     EXPECT_EQ(typed[0].code, 'C');
 }
 
+TEST_F(Input, RepeatsOfAHeldKeyDoNotPileUp)
+{
+    open({0, 0, 300, 300}, 20);
+    for (int i = 0; i < 9; ++i)
+        press(Key::A);
+    pump();
+    EXPECT_EQ(kinds(key_messages), (Kinds{Kind::KeyDown, Kind::Char, Kind::KeyDown, Kind::Char}));
+    press(Key::A);
+    pump();
+    EXPECT_EQ(messages(only(Kind::Char)).size(), 3U);
+}
+
+TEST_F(Input, ClosingTheDesktopWindowAgainDoesNotNestTheQuestion)
+{
+    open({0, 0, 300, 300}, 20);
+    on_message = [&](const Message& message) {
+        if (message.kind == Kind::Close && messages(only(Kind::Close)).size() == 1) {
+            close_desktop_window();
+            pump();
+        }
+    };
+    close_desktop_window();
+    pump();
+    EXPECT_EQ(messages(only(Kind::Close)).size(), 1U);
+}
+
 TEST_F(Input, KeysAreKnownAsOfTheMessageAndAsOfNow)
 {
     open({0, 0, 300, 300}, 20);

@@ -35,7 +35,9 @@ struct Input {
     Devices live;
     Devices taken; ///< As of the last input to leave the queue.
     Press last_press;
-    WindowId typed_into; ///< Who had the last key press, and so gets its character.
+    std::optional<WindowId> typed_into; ///< Who had the press of the key that is down, and so gets its character.
+    bool repeat_queued = false;
+    bool dropping_repeat = false;
     bool alt_alone = false;
     WindowId under_pointer;
     WindowId last_moved_over;
@@ -72,7 +74,7 @@ std::optional<Message> route_key(const InputEvent& event)
     if (!window && event.alt_held)
         window = active_window();
     if (event.kind == Kind::Character)
-        window = input().typed_into;
+        window = input().typed_into.value_or(window);
     if (!accepts_input(window))
         return std::nullopt;
 
@@ -199,6 +201,15 @@ void consume_press(const InputEvent& event, WindowId window)
     activate_window(top_level_window(window));
 }
 
+/// A held key must not run ahead of a busy program, so only one of its repeats waits at a time.
+bool is_surplus_repeat(const InputEvent& event)
+{
+    Input& state = input();
+    if (event.kind != Kind::Character)
+        state.dropping_repeat = event.repeated && std::exchange(state.repeat_queued, true);
+    return state.dropping_repeat;
+}
+
 } // namespace
 
 void deliver_input(InputEvent event)
@@ -210,12 +221,8 @@ void deliver_input(InputEvent event)
     event.repeated = event.kind == Kind::Down && event.key != Key::Other && live.keys[index_of(event.key)];
     apply(event, live);
     event.alt_held = (event.key == Key::Alt || live.keys[index_of(Key::Alt)]) && !live.keys[index_of(Key::Control)];
-    queue_input(event);
-}
-
-void deliver_close_request()
-{
-    post_message({main_window(), MessageKind::Close});
+    if (!is_surplus_repeat(event))
+        queue_input(event);
 }
 
 bool may_pass(const InputEvent& event, MessageFilter filter)
@@ -237,9 +244,13 @@ void consume(const InputEvent& event, const Message& message)
     apply(event, state.taken);
     if (event.kind == Kind::Move)
         state.under_pointer = window_at(event.position);
+    if (event.kind == Kind::Up && !is_mouse(event))
+        state.typed_into.reset();
     if (event.kind != Kind::Down)
         return;
-    if (!event.repeated)
+    if (event.repeated)
+        state.repeat_queued = false;
+    else
         state.alt_alone = event.key == Key::Alt;
     if (is_mouse(event))
         consume_press(event, message.window);

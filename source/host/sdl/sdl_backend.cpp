@@ -27,7 +27,9 @@ constexpr int empty_polls_per_sleep = 4;
 /// The first sleeps are short, in case the program was only passing through.
 constexpr int short_sleeps = 8;
 constexpr int long_sleep_ms = 6;
-constexpr int wait_ms = 2;
+constexpr int wait_ms = 3;
+/// Asking the desktop costs system calls, and a tight loop polls far more often than anything can happen.
+constexpr auto collection_interval = std::chrono::microseconds(200);
 
 template <auto release>
 struct Releaser {
@@ -87,7 +89,7 @@ public:
     std::int64_t wall_clock_seconds() const override { return system_wall_clock_seconds(); }
     void collect_input() override;
     void rest(int longest_ms) override;
-    void wait(int longest_ms) override { SDL_WaitEventTimeout(nullptr, std::clamp(longest_ms, 0, wait_ms)); }
+    void wait(int longest_ms) override { sleep(std::clamp(longest_ms, 0, wait_ms)); }
     void present(ConstPixelView screen, const ColorTable& colors, const Region& changed) override;
     void show_cursor(const GlyphPicture* picture) override;
     void set_icon(const GlyphPicture& picture) override;
@@ -95,6 +97,8 @@ public:
     bool minimize() override;
 
 private:
+    /// Input ends it early.
+    void sleep(int longest_ms);
     void handle(const SDL_Event& event);
     void handle_button(const SDL_MouseButtonEvent& event);
     void move_pointer(Point in_window);
@@ -110,6 +114,7 @@ private:
     Size screen_;
     std::optional<Point> pointer_;
     bool whole_window_stale_ = true;
+    Clock::time_point last_collection_;
     Clock::time_point last_rest_;
     int empty_polls_ = 0;
 };
@@ -151,8 +156,17 @@ void SdlBackend::fit_to(Size window)
         apply_cursor();
 }
 
+void SdlBackend::sleep(int longest_ms)
+{
+    const bool input_waits = SDL_WaitEventTimeout(nullptr, longest_ms) != 0;
+    last_collection_ = input_waits ? Clock::time_point{} : Clock::now();
+}
+
 void SdlBackend::collect_input()
 {
+    if (Clock::now() - last_collection_ < collection_interval)
+        return;
+    last_collection_ = Clock::now();
     for (SDL_Event event; SDL_PollEvent(&event) != 0;)
         handle(event);
 }
@@ -203,7 +217,7 @@ void SdlBackend::rest(int longest_ms)
     constexpr int settled = empty_polls_per_sleep * short_sleeps;
     empty_polls_ = Clock::now() - last_rest_ < trivial_work ? empty_polls_ + 1 : 1;
     if (empty_polls_ % empty_polls_per_sleep == 0) {
-        SDL_WaitEventTimeout(nullptr, empty_polls_ > settled ? std::min(longest_ms, long_sleep_ms) : 1);
+        sleep(empty_polls_ > settled ? std::min(longest_ms, long_sleep_ms) : 1);
         empty_polls_ = std::min(empty_polls_, settled);
     }
     last_rest_ = Clock::now();
@@ -274,6 +288,8 @@ bool SdlBackend::minimize()
 
 std::unique_ptr<Backend> make_sdl_backend(const Options& options)
 {
+    // Otherwise a signal to end the process would only raise the game's question about quitting.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     auto backend = std::make_unique<SdlBackend>();
     if (backend->open(options))
         return backend;

@@ -91,6 +91,7 @@ void deliver_key(const SDL_KeyboardEvent& event)
 {
     const Key key = key_of(event.keysym);
     if (event.type == SDL_KEYUP) {
+        last_key_was_shortcut = false;
         // Switching to another program releases every key; that is no tap of Alt.
         if (!twin_is_still_down(key, event.keysym))
             deliver_input({.kind = Kind::Up, .key = key, .isolated = SDL_GetKeyboardFocus() == nullptr});

@@ -1,5 +1,6 @@
 #include "host/windows/queue.h"
 
+#include "base/scoped_value.h"
 #include "host/backend.h"
 #include "host/handle_table.h"
 #include "host/input/input_routing.h"
@@ -26,6 +27,7 @@ struct Timer {
 struct Queue {
     std::deque<Entry> entries;
     std::vector<Timer> timers;
+    bool closing = false; ///< A request to close is being answered.
 };
 
 Queue& queue()
@@ -179,6 +181,16 @@ void queue_input(const InputEvent& event)
         entries.emplace_back(event);
 }
 
+// However often an impatient player asks, the program asks back only once.
+void deliver_close_request()
+{
+    const auto is_close = [](const Entry& entry) {
+        return !is_input(entry) && std::get<Message>(entry).kind == MessageKind::Close;
+    };
+    if (!queue().closing && std::none_of(queue().entries.begin(), queue().entries.end(), is_close))
+        post_message({main_window(), MessageKind::Close});
+}
+
 int send_message(const Message& message)
 {
     const Window* window = find_window(message.window);
@@ -190,6 +202,7 @@ int send_message(const Message& message)
 
 int dispatch_message(const Message& message)
 {
+    const ScopedValue closing(queue().closing, queue().closing || message.kind == MessageKind::Close);
     if (message.kind == MessageKind::MouseMove)
         note_move_dispatched(message.window);
     return message.kind == MessageKind::Paint ? deliver_paint(message.window) : send_message(message);
