@@ -70,7 +70,8 @@ void QXSetGrafOrientation(GrafOrientation orientation)
 
 std::unique_ptr<QXGraf> QXInitGraf(const Rect& rect)
 {
-    if (rect.empty() || rect.width() > QXGraf::max_extent || rect.height() > QXGraf::max_extent)
+    if (rect.empty() || rect.width() > QXGraf::max_extent || rect.height() > QXGraf::max_extent ||
+        rect.width() * rect.height() > QXGraf::max_pixels)
         return nullptr;
     try {
         return std::make_unique<QXGraf>(rect.size(), qx_graf_orientation != GrafOrientation::BottomUp);

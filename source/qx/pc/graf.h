@@ -20,6 +20,8 @@ class QXGraf {
 public:
     /// Coordinates are stored in 16 bits elsewhere.
     static constexpr int max_extent = 32767;
+    /// Far beyond any screen, but a damaged picture header cannot claim all of the machine's memory.
+    static constexpr int max_pixels = 8192 * 8192;
 
     /// The size must be positive. Prefer QXInitGraf, which checks.
     QXGraf(Size size, bool top_down);

@@ -39,6 +39,7 @@ TEST_P(Port, WithoutABitmapDoesNothing)
     EXPECT_TRUE(port.SetSize(0, 100));
     EXPECT_EQ(qx_error_daemon.LastSeverity(), Severity::None);
     EXPECT_FALSE(port.SetSize(-1, 10));
+    EXPECT_FALSE(port.SetSize(30000, 30000));
     EXPECT_EQ(qx_error_daemon.LastSeverity(), Severity::PortAllocFailed);
     port.FillClip(1);
     port.DrawLine(0, 0, 3, 3);
