@@ -1,0 +1,46 @@
+// Saving and loading games (.SAV) and scenarios (.SCN), and the player's two commands around them.
+//
+// Both are all or nothing: a save that fails leaves the earlier file whole, and a file that is refused leaves the
+// running game, its scenario folder and its rules as they were.
+#pragma once
+
+#include "model/files/load_result.h"
+
+#include <string>
+#include <string_view>
+
+namespace qor {
+
+/// ".SAV" or ".SCN": the extension of the current command.
+extern std::string game_file_extension;
+void select_save_extension();
+void select_scenario_extension();
+
+/// **True on success.** A path without an extension gets the usual one. Saving as a scenario also turns the running
+/// game into the start of one.
+[[nodiscard]] bool write_game_file(std::string_view path, bool as_scenario);
+
+/// The file's folder becomes the scenario folder, and the game's files are read again for it.
+[[nodiscard]] LoadResult read_game_file(std::string_view path);
+
+/// Takes only the game-wide state, the nations and the map from the file.
+[[nodiscard]] LoadResult probe_game_file(std::string_view path);
+
+/// Makes `folder` the scenario folder and picks and indexes the popup text file that goes with it.
+void set_scenario_folder(std::string_view folder);
+
+/// Reads the labels, the rules and the art again, after the scenario folder changed.
+void reload_game_files();
+
+/// The name that the save dialog offers, with `game_file_extension`.
+std::string default_save_name();
+
+void save_game_command(bool as_scenario);
+
+/// **True when a game was loaded.** Its path is then left in `text_line`.
+bool load_game_command(bool as_scenario, bool show_title);
+
+/// Ends the menu's sound, at the start of a new game or scenario.
+void play_game_start_sound();
+
+} // namespace qor
