@@ -1,0 +1,30 @@
+// Units and cities as the map shows them, drawn into any port at any zoom. Both routines leave the sprite scale at 1:1.
+#pragma once
+
+#include "base/flags.h"
+
+#include <cstdint>
+
+namespace qor {
+
+class GRPort;
+
+enum class UnitDrawFlag : std::uint16_t {
+    StackShield = 0x1, ///< A second shield when the unit shares its square.
+    TopOfStack = 0x2,  ///< Draws the unit that stands for the given one's stack, if there is one.
+    HealthBar = 0x4,
+};
+using UnitDrawFlags = Flags<UnitDrawFlag>;
+
+enum class CityDrawFlag : std::uint16_t {
+    NoSizeBox = 0x1, ///< Nor the mark of disorder.
+    NoFlag = 0x2,
+    TrueSize = 0x1000, ///< Not the size that the viewer remembers.
+};
+using CityDrawFlags = Flags<CityDrawFlag>;
+
+/// (x, y) is the top-left corner of the picture's cell.
+void draw_unit(GRPort& port, int unit, UnitDrawFlags flags, int x, int y, int zoom);
+void draw_city(GRPort& port, int city, CityDrawFlags flags, int x, int y, int zoom);
+
+} // namespace qor
