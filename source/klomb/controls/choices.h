@@ -92,7 +92,7 @@ public:
 
 /// The rectangle that a check box with this caption needs.
 Rect QXCheckBoxRect(std::string_view caption, Point corner);
-/// The same for a caption `width` pixels wide.
+/// The same height, at a given width.
 Rect QXCheckBoxRectWidth(Point corner, int width);
 /// The height of one option, which follows `qx_check_font`.
 int QXRadioButtonHeight();

@@ -73,12 +73,12 @@ int QXCheckProc(const host::Message& message)
 
 Rect QXCheckBoxRect(std::string_view caption, Point corner)
 {
-    return QXCheckBoxRectWidth(corner, control_font(qx_check_font)->width(caption));
+    return QXCheckBoxRectWidth(corner, control_font(qx_check_font)->width(caption) + choice_caption_left);
 }
 
 Rect QXCheckBoxRectWidth(Point corner, int width)
 {
-    return Rect::from_size(corner, {width + choice_caption_left, QXRadioButtonHeight()});
+    return Rect::from_size(corner, {width, QXRadioButtonHeight()});
 }
 
 int QXRadioButtonHeight()
