@@ -24,6 +24,10 @@ public:
     virtual void make_contact(int /*nation*/, int /*other*/, int /*x*/, int /*y*/) {}
     virtual void demand_ally_help(int /*victim*/, int /*aggressor*/) {}
     virtual void evaluate_diplomatic_agenda(int /*human*/, int /*computer*/) {}
+
+    /// The computer's envoy asks to be heard; true unless refused. `end_meeting` must follow either way.
+    virtual bool receive_emissary(int /*human*/, int /*computer*/, int /*x*/, int /*y*/) { return false; }
+    virtual void end_meeting() {}
 };
 
 ComputerPlayer& computer_player();

@@ -26,11 +26,19 @@ public:
     virtual Answer show(const Question& question) { return {question.selected.value_or(0)}; }
 
     /// Nothing when cancelled.
-    virtual std::optional<std::string> ask_text(std::string_view /*key*/, int /*max_length*/, std::string_view default_text) { return std::string(default_text); }
+    virtual std::optional<std::string> ask_text(std::string_view /*key*/, int /*max_length*/,
+                                                std::string_view default_text)
+    {
+        return std::string(default_text);
+    }
 
     /// A section of the game text that stays up while play goes on; one at a time.
     virtual void show_notice(std::string_view /*key*/) {}
     virtual void close_notice() {}
+
+    /// A modeless popup that stays up beside the questions that follow; one at a time.
+    virtual void show_aside(const Question& /*question*/) {}
+    virtual void close_aside() {}
 
     /// A modeless popup and a busy cursor, for as long as a world is being made.
     virtual void begin_progress(const Question& /*question*/) {}

@@ -10,6 +10,7 @@ std::string text_file_base(TextFile file)
     switch (file) {
     case TextFile::Tutorial: return "TUTORIAL";
     case TextFile::Debug: return "DEBUG";
+    case TextFile::Advice: return "ADVICE";
     case TextFile::Game: break;
     }
     return game_text_base;
@@ -67,14 +68,29 @@ std::string_view Question::key() const
     return {};
 }
 
-Answer Question::ask() const { return dialogs().show(*this); }
+Answer Question::ask() const
+{
+    return dialogs().show(*this);
+}
 
-void tell(std::string_view key, Picture picture) { Question(key, picture).ask(); }
+void tell(std::string_view key, Picture picture)
+{
+    Question(key, picture).ask();
+}
 
-void tell_tip(std::string_view key, Picture picture) { Question(key, picture, TextFile::Tutorial).ask(); }
+void tell_tip(std::string_view key, Picture picture)
+{
+    Question(key, picture, TextFile::Tutorial).ask();
+}
 
-int ask(std::string_view key, Picture picture) { return Question(key, picture).ask().option; }
+int ask(std::string_view key, Picture picture)
+{
+    return Question(key, picture).ask().option;
+}
 
-int ask_or_cancel(std::string_view key, Picture picture) { return Question(key, picture).with_cancel().ask().option; }
+int ask_or_cancel(std::string_view key, Picture picture)
+{
+    return Question(key, picture).with_cancel().ask().option;
+}
 
 } // namespace qor

@@ -20,7 +20,7 @@
 
 namespace qor {
 
-enum class TextFile { Game, Tutorial, Debug };
+enum class TextFile { Game, Tutorial, Debug, Advice };
 
 /// The base name to hand to the text reader.
 std::string text_file_base(TextFile file);
@@ -57,6 +57,9 @@ struct Question {
         std::string caption;
     };
     using Item = std::variant<Section, Line, Option, Button, Illustration>;
+
+    /// As a coordinate of `position`.
+    static constexpr int centred = -999;
 
     /// In the order added; every section after the first is appended to the popup.
     std::vector<Item> items;

@@ -10,7 +10,9 @@ int choose_research_ai(int nation);
 int choose_research(int nation, bool from_cheat);
 int choose_next_research(int nation);
 
-/// The dialog that shows the road to a distant advance. With a `victim` other than 0 it helps to pick what to take.
+inline constexpr int no_victim = 0;
+
+/// The dialog that shows the road to a distant advance. With a `victim` it helps to pick what to take from that nation.
 void choose_research_goal(int nation, bool skip_current, int victim);
 
 } // namespace qor

@@ -37,4 +37,9 @@ bool nation_has_wonder(int nation, int wonder)
     return city >= 0 && cities[city].owner == nation && !is_wonder_obsolete(wonder);
 }
 
+bool has_embassy_wonder(int nation)
+{
+    return nation_has_wonder(nation, WonderId::Peacekeeping) || nation_has_wonder(nation, WonderId::Embassies);
+}
+
 } // namespace qor

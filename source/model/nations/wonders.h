@@ -10,4 +10,7 @@ int wonder_city(int wonder);
 int wonder_owner(int wonder);
 bool nation_has_wonder(int nation, int wonder);
 
+/// Whether it holds either wonder that counts as an embassy with every nation.
+bool has_embassy_wonder(int nation);
+
 } // namespace qor
