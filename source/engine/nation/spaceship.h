@@ -1,7 +1,42 @@
 // Building, launching and losing spaceships. The six kinds of part come in three groups, one for each improvement.
 #pragma once
 
+#include <array>
+
 namespace qor {
+
+/// Indices of `Nation::spaceship_parts`.
+namespace ShipPart {
+inline constexpr int Structure = 0;
+inline constexpr int Propulsion = 1;
+inline constexpr int Fuel = 2;
+inline constexpr int Habitation = 3;
+inline constexpr int LifeSupport = 4;
+inline constexpr int Energy = 5;
+} // namespace ShipPart
+
+/// In the order of their improvements.
+namespace ShipGroup {
+inline constexpr int Structure = 0;
+inline constexpr int Components = 1;
+inline constexpr int Modules = 2;
+} // namespace ShipGroup
+
+struct ShipPartType {
+    int maximum;
+    int mass; ///< hundreds of tonnes
+    int group;
+};
+
+inline constexpr int ship_part_count = 6;
+inline constexpr std::array<ShipPartType, ship_part_count> ship_part_types{{
+    {39, 1, ShipGroup::Structure},
+    {8, 4, ShipGroup::Components},
+    {8, 4, ShipGroup::Components},
+    {4, 16, ShipGroup::Modules},
+    {4, 16, ShipGroup::Modules},
+    {4, 16, ShipGroup::Modules},
+}};
 
 struct SpaceshipStats {
     int mass = 0;
@@ -24,7 +59,9 @@ int ship_group_maximum(int group);
 bool ship_group_complete(int nation, int improvement);
 int ship_structure_weight(int count);
 
-void compute_spaceship_stats(int nation, bool weighted);
+/// Before the launch it also stores the colonists and the arrival year. Life support counts toward success only
+/// `with_support`.
+void compute_spaceship_stats(int nation, bool with_support);
 
 /// The kind added, or -1 when refused.
 int add_spaceship_part(int nation, int group);

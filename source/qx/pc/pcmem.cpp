@@ -137,7 +137,7 @@ std::uint32_t QXFreeMemory()
 
 bool QXMemoryLow(int threshold_kb)
 {
-    const bool memory_low = QXFreeMemory() < static_cast<std::uint32_t>(threshold_kb) * 1024;
+    const bool memory_low = QXFreeMemory() < std::int64_t{threshold_kb} * 1024;
     return memory_low || host::free_resources_percent < low_resources_percent;
 }
 
