@@ -1,0 +1,168 @@
+#include "engine/city/city_lifecycle.h"
+#include "engine/city/production_change.h"
+#include "engine/nation/nation_lifecycle.h"
+#include "engine/network/tile_locks.h"
+#include "engine/treaties/treaty_breaking.h"
+#include "engine/turn/loop_state.h"
+#include "engine/units/unit_lifecycle.h"
+#include "model/cities/city_queries.h"
+#include "model/cities/production_item.h"
+#include "model/map/squares.h"
+#include "model/map/tiles.h"
+#include "model/nations/buildable.h"
+#include "model/nations/treaties.h"
+#include "model/records/tracked_index.h"
+#include "model/text/string_heap.h"
+#include "model/text/text_settings.h"
+#include "support/rules/rules_test.h"
+
+namespace qor {
+namespace {
+
+using Lifecycle = test::RulesTest;
+
+TEST_F(Lifecycle, AShipSinksWithItsCargoAndTheTableIsRenumbered)
+{
+    paint_terrain(Terrain::Ocean, 20, 0, 30, 39);
+    const int ship = place_unit(UnitTypeId::Galley, human, 24, 10);
+    const TrackedUnit passenger(place_unit(UnitTypeId::Militia, human, 24, 10));
+    place_unit(UnitTypeId::Militia, human, 4, 4);
+    const TrackedUnit survivor(place_unit(UnitTypeId::Bowmen, human, 4, 4));
+
+    destroy_unit(ship);
+
+    EXPECT_FALSE(passenger.exists());
+    EXPECT_EQ(survivor, 1);
+    EXPECT_EQ(nations[human].military_count, 2);
+    expect_invariants();
+}
+
+TEST_F(Lifecycle, ANewUnitSeesItsNeighboursAndWakesSentries)
+{
+    const int sentry = place_unit(UnitTypeId::Militia, rival, 12, 10);
+    units[sentry].orders = UnitOrder::Sentry;
+
+    const int unit = create_unit(UnitTypeId::Militia, human, 10, 10);
+
+    EXPECT_TRUE(tile_seen_by(12, 10, human));
+    EXPECT_FALSE(tile_seen_by(14, 10, human));
+    EXPECT_TRUE(units[sentry].seen_by.has(human));
+    EXPECT_TRUE(units[unit].seen_by.has(rival));
+    EXPECT_EQ(units[sentry].orders, UnitOrder::None);
+}
+
+TEST_F(Lifecycle, CityNamesRunThroughTheSparesAndStartAgain)
+{
+    const test::TempFolder names;
+    names.write("CITY.TXT", "@" + heap_string(tribes[0].plural) + "\nOne\nTwo\n@STOP\n@EXTRA\nSpare\n\n");
+    scenario_folder = names.path();
+    const int city = place_city(human, 10, 10);
+    for (const char* expected : {"One", "Two", "Spare", "One"}) {
+        pick_city_name(city);
+        EXPECT_EQ(cities[city].name.view(), expected);
+    }
+}
+
+TEST_F(Lifecycle, ALostCityTakesItsUnitsAndWondersButNotAnotherCitysOnlyGuard)
+{
+    const int lost = place_city(rival, 10, 10);
+    const TrackedCity kept(place_city(rival, 20, 10));
+    game.wonder_city[0] = 0;
+    game.wonder_city[1] = 1;
+    place_unit(UnitTypeId::Riders, rival, 4, 4, lost);
+    const TrackedUnit guard(place_unit(UnitTypeId::Spearmen, rival, 20, 10, lost));
+    const TrackedUnit partisans(place_unit(UnitTypeId::Partisans, rival, 6, 6, lost));
+
+    delete_city(lost);
+
+    ASSERT_EQ(game.unit_count, 2);
+    EXPECT_EQ(units[guard].home(), kept);
+    EXPECT_EQ(units[partisans].home(), none);
+    EXPECT_EQ(game.wonder_city[0], wonder_lost);
+    EXPECT_EQ(game.wonder_city[1], 0);
+    EXPECT_EQ(tile_territory(10, 10), 0);
+    expect_invariants();
+}
+
+TEST_F(Lifecycle, ComputerCitiesFollowOneAnotherFromALostWonder)
+{
+    const int first = place_city(rival, 10, 10);
+    const int second = place_city(rival, 20, 10);
+    cities[first].shield_box = 31;
+    change_production(first, wonder_item(0));
+    change_production(second, wonder_item(0));
+    EXPECT_EQ(cities[first].shield_box, 15);
+    EXPECT_EQ(player.times_shown("STARTWONDER"), 1);
+
+    game.wonder_city[0] = wonder_lost;
+    change_production(first, wonder_item(1));
+    EXPECT_EQ(cities[second].production, wonder_item(1));
+    EXPECT_TRUE(player.was_shown("SWITCHWONDER"));
+}
+
+TEST_F(Lifecycle, ADamMayReplaceAnAtomicStationButNotTheReverse)
+{
+    teach(human, {improvements[ImprovementId::RiverDam].prereq, improvements[ImprovementId::AtomicStation].prereq});
+    const int city = place_city(human, 10, 10);
+    cities[city].flags.set(CityFlag::FreshWater);
+    EXPECT_FALSE(can_build_improvement(human, city, ImprovementId::RiverDam));
+    set_city_improvement(city, ImprovementId::Factory, true);
+    set_city_improvement(city, ImprovementId::AtomicStation, true);
+    EXPECT_TRUE(can_build_improvement(human, city, ImprovementId::RiverDam));
+    set_city_improvement(city, ImprovementId::AtomicStation, false);
+    set_city_improvement(city, ImprovementId::RiverDam, true);
+    EXPECT_FALSE(can_build_improvement(human, city, ImprovementId::AtomicStation));
+}
+
+TEST_F(Lifecycle, BreakingAPeaceDrawsInTheVictimsAlly)
+{
+    set_treaty_flags(human, rival, {TreatyFlag::Contact, TreatyFlag::Ceasefire, TreatyFlag::Peace});
+    set_treaty_flags(human, third, TreatyFlag::Contact);
+    set_treaty_flags(rival, third, TreatyFlag::Alliance);
+
+    break_treaty(human, rival, none);
+
+    EXPECT_EQ(nations[human].reputation, 2);
+    EXPECT_EQ(nations[human].breach_credit[rival], -2);
+    EXPECT_TRUE(at_war(rival, human) && at_war(third, human));
+    EXPECT_EQ(get_attitude(third, human), 100);
+}
+
+TEST_F(Lifecycle, BreakingAnAllianceKeepsThePeaceAndSendsUnitsHome)
+{
+    place_city(human, 10, 10);
+    place_city(rival, 30, 10);
+    const int guest = place_unit(UnitTypeId::Militia, human, 28, 10);
+    set_treaty_flags(human, rival, TreatyFlag::Alliance);
+
+    break_treaty(human, rival, none);
+
+    EXPECT_TRUE(at_peace(human, rival) && !allied(human, rival));
+    EXPECT_EQ(units[guest].x, 10);
+    expect_invariants();
+}
+
+TEST_F(Lifecycle, ANationWithSettlersFallsOnlyOnce)
+{
+    game.rule_flags.set(RuleFlag::NoRebirth);
+    game.alive_mask.clear(third);
+    place_unit(UnitTypeId::Settlers, rival, 10, 10);
+
+    EXPECT_TRUE(check_nation_destroyed(rival, human));
+
+    EXPECT_EQ(player.times_shown("DESTROYED"), 1);
+    EXPECT_EQ(destroyed_nations.count, 1);
+    EXPECT_FALSE(is_alive(rival));
+    EXPECT_EQ(game_over, GameOver::OneNationLeft);
+}
+
+TEST_F(Lifecycle, ARefusedLockLeavesNothingLocked)
+{
+    EXPECT_FALSE(acquire_tile_lock(rival, 14, 10, none, none, none, {}));
+    EXPECT_TRUE(acquire_tile_lock(human, 10, 10, none, 30, 30, TileLockFlag::Area));
+    for (const Point square : all_squares())
+        ASSERT_EQ(tile_lock_owner(square.x, square.y), (square == Point{14, 10} ? rival : none));
+}
+
+} // namespace
+} // namespace qor
