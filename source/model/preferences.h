@@ -44,7 +44,7 @@ struct Preferences {
     std::int16_t accelerated_start = 0; ///< 0 none
 };
 
-extern Preferences prefs;
+inline Preferences prefs;
 
 /// What the defaults depend on.
 struct Machine {
