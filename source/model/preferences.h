@@ -44,7 +44,7 @@ struct Preferences {
     std::int16_t accelerated_start = 0; ///< 0 none
 };
 
-inline Preferences prefs;
+extern Preferences prefs;
 
 /// What the defaults depend on.
 struct Machine {
