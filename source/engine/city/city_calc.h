@@ -98,6 +98,9 @@ extern CityCalc city_calc;
 /// Returns happy minus unhappy. Without `force` nothing is recomputed when the record already describes the city.
 int recalc_city(bool force);
 
+/// Fills `settler_food` and `food_box_factor`.
+void compute_food_rules(int nation);
+
 /// `tile` numbers the squares of the city radius.
 int tile_yield(int tile, Yield kind);
 void add_tile_yield(int tile, bool add_to_totals);
@@ -105,12 +108,14 @@ void add_tile_yield(int tile, bool add_to_totals);
 bool is_tile_worked(int city, int tile);
 void set_tile_worked(int city, int tile, bool on);
 
+/// Specialists beyond the sixteen slots are entertainers.
 Specialist specialist_slot(int slot);
 void set_specialist_slot(int slot, Specialist kind);
 int count_specialists(Specialist kind);
 void adjust_specialist_count(int change);
 
 ProductionCategory production_category(int item);
+/// Notes the current city's item and shields, against which a change of production is judged.
 void remember_production_category();
 int shields_after_change(int item);
 

@@ -24,14 +24,14 @@ enum class CityFlag : std::uint32_t {
     PortClaimedRecently = 0x400,
     FreshWater = 0x800, ///< a river or mountains at or beside it
     SupportsCaravan = 0x1000,
-    LastingDisorder = 0x2000,
-    MoodOnEdge = 0x4000,
+    LastingDisorder = 0x2000, ///< for two turns or more
+    MoodOnEdge = 0x4000,      ///< in or just short of disorder, so a computer city needs its specialists
     KeepsSpecialists = 0x8000,
     AirliftUsed = 0x10000,
     CommoditiesStale = 0x20000,
     WantsAirDefence = 0x40000,
     WantsSettlerWork = 0x80000,
-    DisorderWarned = 0x100000,
+    ProlongedDisorder = 0x100000, ///< for three turns or more
     OnLargeWater = 0x200000,
     Investigated = 0x400000,
     Emptied = 0x800000, ///< only a network game keeps such a city
