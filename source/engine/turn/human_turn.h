@@ -4,6 +4,10 @@
 namespace qor {
 
 void human_turn_loop();
+
+/// Lets the active unit act until it is done. True when the player had to give it orders.
+bool run_active_unit();
+void wait_for_end_of_turn();
 void select_next_unit();
 
 void set_view_pieces_mode(bool forced);

@@ -1,0 +1,15 @@
+// The council's summons, and the tutorial tips that come with a turn or a unit.
+#pragma once
+
+namespace qor {
+
+void council_and_tutorial_tips();
+
+/// For a unit that is about to ask the player for orders.
+void unit_tutorial_tips(int unit);
+
+/// Shows nothing more once it has shown a tip, until `allow_settler_tip`.
+void settler_tutorial_tips(int unit);
+void allow_settler_tip();
+
+} // namespace qor
