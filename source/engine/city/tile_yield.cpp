@@ -3,6 +3,7 @@
 #include "engine/city/calc_steps.h"
 #include "engine/city/current_city.h"
 #include "model/map/geometry.h"
+#include "model/map/grassland.h"
 #include "model/map/tiles.h"
 #include "model/units/terrain_work.h"
 
@@ -81,7 +82,7 @@ int food_of(const Square& square)
 /// Half of all grassland, in a fixed pattern, gives no shields.
 bool is_bare_grassland(const Square& square)
 {
-    return square.terrain == Terrain::Grassland && ((7 * square.x + 11 * ((square.x + square.y) >> 1)) & 2) != 0;
+    return square.terrain == Terrain::Grassland && !has_grassland_shield(square.x, square.y);
 }
 
 int land_shields_of(const Square& square, bool centre)
