@@ -18,6 +18,14 @@ namespace fs = std::filesystem;
 
 std::function<bool(std::string_view)> simulated_failure;
 
+bool simulates_full_disk(std::string_view path)
+{
+    if (!simulated_failure || !simulated_failure(path))
+        return false;
+    errno = ENOSPC;
+    return true;
+}
+
 bool write_all(int descriptor, ByteSpan contents)
 {
     while (!contents.empty()) {
@@ -95,10 +103,12 @@ bool replace_file(std::string_view path, ByteSpan contents)
 {
     const std::string target = native_path(path);
     const std::string beside = target + ".part";
-    const bool written = write_new_file(beside, contents) && !(simulated_failure && simulated_failure(target));
+    const bool written = write_new_file(beside, contents) && !simulates_full_disk(target);
     if (written && ::rename(beside.c_str(), target.c_str()) == 0)
         return true;
+    const int reason = errno;
     ::unlink(beside.c_str());
+    errno = reason;
     return false;
 }
 

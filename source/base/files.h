@@ -18,7 +18,7 @@ std::optional<Bytes> read_file(std::string_view path);
 std::optional<std::string> read_text_file(std::string_view path);
 
 /// Writes beside the file, flushes and renames: whatever goes wrong, the file holds either all of its old contents
-/// or all of the new. Everything that replaces a player's file goes through here.
+/// or all of the new. Everything that replaces a player's file goes through here. A failure's reason is in `errno`.
 [[nodiscard]] bool replace_file(std::string_view path, ByteSpan contents);
 [[nodiscard]] bool replace_file(std::string_view path, std::string_view text);
 

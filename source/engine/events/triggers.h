@@ -25,7 +25,7 @@ bool check_no_schism_events(int nation);
 /// False when an event forbids the talks.
 bool check_negotiation(int talker, int listener);
 
-/// Empties the event list.
+/// Empties the event list; no script is in force afterwards.
 void clear_scenario_events();
 
 } // namespace qor

@@ -17,7 +17,7 @@ void select_save_extension();
 void select_scenario_extension();
 
 /// **True on success.** A path without an extension gets the usual one. Saving as a scenario also turns the running
-/// game into the start of one.
+/// game into the start of one. A game whose file would not load again is not written.
 [[nodiscard]] bool write_game_file(std::string_view path, bool as_scenario);
 
 /// The file's folder becomes the scenario folder, and the game's files are read again for it.

@@ -44,7 +44,7 @@ public:
     /// Shows a scenario's title picture for a few seconds, if the file can be read.
     virtual void show_title_picture(std::string_view /*path*/) {}
 
-    /// Loads the art again, after the scenario folder changed.
+    /// Loads the art and the popups' button labels again, after the scenario folder changed.
     virtual void reload_art() {}
 
     virtual Rect screen_rect() const { return {0, 0, 640, 480}; }
