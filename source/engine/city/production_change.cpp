@@ -96,7 +96,7 @@ void take_up_wonder(int city, int old_item)
 
 } // namespace
 
-void change_production(int city, int item)
+int change_production(int city, int item)
 {
     City& record = cities[city];
     UnitTypeTally& in_production = nations[record.owner].units_in_production;
@@ -120,6 +120,7 @@ void change_production(int city, int item)
     }
     if (is_unit_item(record.production))
         ++in_production[record.production];
+    return item;
 }
 
 void rechoose_nation_production(int nation, int body)

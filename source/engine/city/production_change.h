@@ -3,8 +3,8 @@
 
 namespace qor {
 
-/// `automatic_item` leaves the choice to the computer.
-void change_production(int city, int item);
+/// `automatic_item` leaves the choice to the computer. Returns the item, or the computer's answer if it made no choice.
+int change_production(int city, int item);
 
 /// Every city of the nation on that body, or on any when it is negative, chooses afresh.
 void rechoose_nation_production(int nation, int body);

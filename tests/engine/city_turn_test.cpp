@@ -1,0 +1,152 @@
+#include "engine/city/city_turn.h"
+
+#include "base/numbers.h"
+#include "engine/city/city_calc.h"
+#include "engine/trade/trade_routes.h"
+#include "model/cities/city_queries.h"
+#include "model/cities/production_item.h"
+#include "support/rules/rules_test.h"
+
+namespace qor {
+namespace {
+
+class CityTurnTest : public test::RulesTest {
+protected:
+    static void fill_box(int city, int item)
+    {
+        --nations[cities[city].owner].units_in_production[cities[city].production];
+        if (is_unit_item(item))
+            ++nations[cities[city].owner].units_in_production[item];
+        cities[city].production = wrap_i8(item);
+        cities[city].shield_box = 1000;
+    }
+};
+
+TEST_F(CityTurnTest, AFullFoodBoxGrowsTheCityUnlessItLacksWater)
+{
+    const int town = place_city(human, 20, 20, 4);
+    const int dry = place_city(human, 40, 20, 7);
+    set_city_improvement(town, ImprovementId::Storehouse, true);
+    cities[town].food_box = 50;
+    cities[dry].food_box = 80;
+
+    process_city_turn(town);
+    EXPECT_EQ(cities[town].size, 5);
+    EXPECT_EQ(cities[town].food_box, 30 + 2);
+    process_city_turn(dry);
+    EXPECT_EQ(cities[dry].size, 7);
+    EXPECT_EQ(cities[dry].food_box, 2);
+    EXPECT_TRUE(player.was_shown("FURTHERGROWTH"));
+}
+
+TEST_F(CityTurnTest, FamineTakesFoodRoutesThenSettlersThenTheCity)
+{
+    const int partner = place_city(human, 40, 20);
+    const int city = place_city(human, 20, 20);
+    place_unit(UnitTypeId::Settlers, human, 22, 20, city);
+    add_trade_route(city, partner, Commodity::Food);
+
+    for (const char* news : {"FAMINE2", "FAMINE0", "FAMINE1"}) {
+        ASSERT_EQ(game.city_count, 2);
+        process_city_turn(partner);
+        cities[city].food_box = -1;
+        EXPECT_EQ(process_city_turn(city) == city_gone, game.city_count == 1);
+        EXPECT_EQ(player.times_shown(news), 1) << news;
+    }
+    EXPECT_EQ(game.city_count, 1);
+    EXPECT_EQ(city_calc.cached_city, none);
+    expect_invariants();
+}
+
+TEST_F(CityTurnTest, TheLastCitizensLeaveOnlyWhenThePlayerAgrees)
+{
+    const int city = place_city(human, 20, 20);
+    place_city(human, 40, 20);
+    fill_box(city, UnitTypeId::Settlers);
+    EXPECT_NE(process_city_turn(city), city_gone);
+    EXPECT_EQ(game.unit_count, 0);
+
+    player.answer("GHOSTTOWN", 1);
+    const int treasury = nations[human].treasury;
+    EXPECT_EQ(process_city_turn(city), city_gone);
+    EXPECT_EQ(game.city_count, 1);
+    EXPECT_EQ(game.unit_count, 1);
+    EXPECT_EQ(nations[human].treasury, treasury);
+    EXPECT_FALSE(city_calc.city_stats_on);
+    expect_invariants();
+}
+
+TEST_F(CityTurnTest, AHumanWinsAWonderThatBothHavePaidFor)
+{
+    const int ours = place_city(human, 20, 20);
+    const int theirs = place_city(rival, 40, 20);
+    fill_box(ours, wonder_item(WonderId::SpaceProgramme));
+    fill_box(theirs, wonder_item(WonderId::SpaceProgramme));
+    process_city_turn(theirs);
+    EXPECT_EQ(game.wonder_city[WonderId::SpaceProgramme], wonder_not_built);
+    EXPECT_TRUE(player.was_shown("ALMOSTWONDER"));
+
+    process_city_turn(ours);
+    EXPECT_EQ(game.wonder_city[WonderId::SpaceProgramme], ours);
+    EXPECT_EQ(cities[ours].shield_box, 0);
+    EXPECT_TRUE(cities[theirs].known_by.has(human));
+}
+
+TEST_F(CityTurnTest, ThePlayerLoadsACaravan)
+{
+    const int city = place_city(human, 20, 20);
+    cities[city].supplies = {Commodity::Salt, Commodity::Tin, -Commodity::Opals};
+    fill_box(city, UnitTypeId::Caravan);
+    player.answer("CARAVANBUILT", 3, 1);
+    player.answer("CARAVANBUILT", 0);
+    player.answer("CARACONFIRM", 1);
+    player.answer("CARAVANBUILT", 1);
+    process_city_turn(city);
+    EXPECT_TRUE(player.was_shown("NOFOODREPORT"));
+    EXPECT_EQ(units[0].commodity(), Commodity::Tin);
+    EXPECT_EQ(cities[city].supplies[1], -Commodity::Tin);
+}
+
+TEST_F(CityTurnTest, TheFarthestUnitAndUnaffordableBuildingsGo)
+{
+    const int city = place_city(human, 20, 20);
+    paint_terrain(Terrain::Swamp, 0, 0, map_width, map_height); // only the city's own square gives a shield
+    for (const int x : {20, 30, 22})
+        place_unit(UnitTypeId::Militia, human, x, 20, city);
+    set_city_improvement(city, ImprovementId::Factory, true);
+    process_city_turn(city);
+    ASSERT_EQ(game.unit_count, 2);
+    EXPECT_EQ(units[1].x, 22);
+    EXPECT_FALSE(city_has_improvement(city, ImprovementId::Factory));
+    EXPECT_EQ(nations[human].treasury, 170);
+}
+
+TEST_F(CityTurnTest, LastingDisorderTopplesADemocracy)
+{
+    const int city = place_city(human, 20, 20, 7);
+    place_city(human, 40, 20);
+    nations[human].government = Government::Democracy;
+    EXPECT_EQ(process_city_turn(city), -3);
+    EXPECT_EQ(nations[human].government, Government::Democracy);
+    EXPECT_EQ(process_city_turn(city), -3);
+    EXPECT_EQ(nations[human].government, Government::Anarchy);
+    EXPECT_EQ(current_city, city);
+}
+
+TEST_F(CityTurnTest, AnUndefendedComputerCityBuysShields)
+{
+    const int city = place_city(rival, 20, 20);
+    fill_box(city, UnitTypeId::Tanks);
+    cities[city].shield_box = 1;
+    cities[city].flags.set(CityFlag::Disorder); // so that it adds none of its own
+    nations[rival].treasury = 400;
+    nations[rival].tax_rate = 0;
+    nations[rival].science_rate = full_rate;
+    game.power_rank[human] = strongest_rank;
+    process_city_turn(city);
+    EXPECT_EQ(cities[city].shield_box, 51);
+    EXPECT_EQ(nations[rival].treasury, 400 - 50 + 10);
+}
+
+} // namespace
+} // namespace qor
