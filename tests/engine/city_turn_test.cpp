@@ -50,7 +50,8 @@ TEST_F(CityTurnTest, FamineTakesFoodRoutesThenSettlersThenTheCity)
         ASSERT_EQ(game.city_count, 2);
         process_city_turn(partner);
         cities[city].food_box = -1;
-        EXPECT_EQ(process_city_turn(city) == city_gone, game.city_count == 1);
+        const bool gone = process_city_turn(city) == city_gone;
+        EXPECT_EQ(gone, game.city_count == 1);
         EXPECT_EQ(player.times_shown(news), 1) << news;
     }
     EXPECT_EQ(game.city_count, 1);
