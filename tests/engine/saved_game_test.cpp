@@ -1,6 +1,8 @@
 #include "base/files.h"
 #include "engine/events/triggers.h"
 #include "engine/files/game_file.h"
+#include "engine/nation/nation_lifecycle.h"
+#include "engine/world/world_generator.h"
 #include "harness/headless_rules.h"
 #include "harness/sample_game.h"
 #include "model/events/event_list.h"
@@ -12,6 +14,7 @@
 #include "model/text/text_settings.h"
 #include "support/rules/rules_test.h"
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 
@@ -116,6 +119,22 @@ TEST_F(SavedGameTest, SavingWhatWasLoadedGivesTheSameBytes)
     EXPECT_EQ(nation_plural(1), "Testers");
     EXPECT_EQ(window_layout.valid, 1);
     EXPECT_TRUE(save() == first);
+}
+
+TEST_F(SavedGameTest, ANewWorldComesBackAsItWas)
+{
+    world_map.width = 100;
+    world_map.height = 80;
+    generate_world(false);
+    ASSERT_TRUE(init_new_world());
+    apply_accelerated_start(2);
+    ASSERT_GT(game.city_count, 2);
+    const std::string first = save();
+    start_rules();
+    ASSERT_EQ(load(first), LoadResult::Loaded);
+    const std::string second = save();
+    EXPECT_EQ(std::mismatch(first.begin(), first.end(), second.begin(), second.end()).first - first.begin(),
+              std::ssize(second));
 }
 
 TEST_F(SavedGameTest, ARefusedFileLeavesTheGameItsFolderAndItsRulesAlone)
