@@ -68,7 +68,7 @@ private:
     void read_controls(std::string* text_out);
 
     PopupHost host_;
-    std::shared_ptr<PopupView> view_;
+    std::unique_ptr<PopupView> view_;
 };
 
 } // namespace qor

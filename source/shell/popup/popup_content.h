@@ -132,8 +132,8 @@ public:
     void set_position(int x, int y) { position = {x, y}; }
     void set_columns(int count);
     void set_list_lines(int count);
-    /// With no `count` the list keeps the lines it has.
-    void set_list_box(int count, int pixels);
+    /// With a `count` of 0 the list keeps the lines it has; with no `pixels` it is as wide as the popup's content.
+    void set_list_box(int count, int pixels = 0);
     void set_picture_zoom(int zoom) { picture_zoom = zoom; }
     /// A margin in front of the options, for the option draw callback.
     void set_option_indent(int pixels) { option_indent = pixels; }
@@ -165,6 +165,7 @@ public:
     /// Called over and over in place of the modal loop, so it must pump.
     void set_idle_callback(IdleCallback callback) { on_idle = std::move(callback); }
 
+    int text_width(std::string_view text) const { return QXTextWidth(text_font->handle, text); }
     int option_count() const { return static_cast<int>(options.size()); }
     int picture_count() const { return static_cast<int>(pictures.size()); }
     int input_count() const { return static_cast<int>(inputs.size()); }
@@ -214,6 +215,11 @@ public:
     PictureDrawCallback on_draw_picture;
     OptionDrawCallback on_draw_option;
     IdleCallback on_idle;
+
+protected:
+    void use_default_fonts();
+    /// Keeps the look, the placing and the callbacks.
+    void clear_content();
 };
 
 } // namespace qor

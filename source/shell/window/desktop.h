@@ -31,7 +31,8 @@ inline int border_cy2 = 0;
 inline constexpr int frame_bevel_lines = 2;
 inline constexpr int frame_gap = 2;
 inline constexpr int default_border_width = 2 * frame_bevel_lines + 2 * frame_gap;
-inline int default_title_bar_height = 24;
+inline constexpr int standard_title_bar_height = 24; ///< The one that title buttons are drawn for.
+inline int default_title_bar_height = standard_title_bar_height;
 
 struct FrameFonts {
     Font title;

@@ -51,7 +51,8 @@ int draw_text_right(GRPort& port, std::string_view text, int x, int y, int width
 
 /// The longest start of `text` that is at most `room` wide.
 std::string_view cut_to_width(const Font& font, std::string_view text, int room);
-/// The heavy lettering of titles: the text twice, a pixel apart, over its shadow. It leaves `text_style` alone.
+/// These two leave `text_style` alone. Embossed is the heavy lettering of titles: twice, a pixel apart, over a shadow.
+void draw_plain_text(GRPort& port, const Font& font, std::string_view text, Point at, int colour);
 void draw_embossed_text(GRPort& port, const Font& font, std::string_view text, Point at, int colour, int shadow);
 
 // Lines and rectangles
