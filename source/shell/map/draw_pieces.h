@@ -2,12 +2,16 @@
 #pragma once
 
 #include "base/flags.h"
+#include "base/geometry.h"
+#include "shell/window/zoom.h"
 
 #include <cstdint>
 
 namespace qor {
 
 class GRPort;
+struct Font;
+struct PopupPicture;
 
 enum class UnitDrawFlag : std::uint16_t {
     StackShield = 0x1, ///< A second shield when the unit shares its square.
@@ -26,5 +30,21 @@ using CityDrawFlags = Flags<CityDrawFlag>;
 /// (x, y) is the top-left corner of the picture's cell.
 void draw_unit(GRPort& port, int unit, UnitDrawFlags flags, int x, int y, int zoom);
 void draw_city(GRPort& port, int city, CityDrawFlags flags, int x, int y, int zoom);
+
+/// The unit that stands for this one's stack; `none` when they are all aircraft inside an airbase.
+int top_unit_of_stack(int unit);
+
+/// Whether the viewing nation may be shown the city, and its name.
+bool viewer_sees_city(int city);
+
+/// The font of shield letters and city sizes. It is remade when the zoom asks for another size.
+const Font& select_unit_font(int zoom);
+
+/// A popup's picture draw callback, for pictures whose ids are units.
+void draw_unit_picture(GRPort& port, const PopupPicture& picture, Point at);
+inline int unit_picture_zoom = normal_zoom;
+
+/// At normal zoom, inset as `draw_unit_picture` is.
+void draw_city_at_point(GRPort& port, int city, Point at);
 
 } // namespace qor
