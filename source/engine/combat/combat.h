@@ -29,7 +29,8 @@ enum class AttackMode { Estimate = 0, Fight = 1 };
 inline constexpr int no_defender = 999;
 
 /// An estimate gives the odds, 0..1024. Before a fight set `GameState::moving_unit` to the attacker, and read the
-/// attacker's index back from there afterwards.
+/// attacker's index back from there afterwards. A fight gives 1 when it was called off or the winner may move on, else
+/// 0.
 int resolve_attack(int attacker, int direction, AttackMode mode);
 
 void kill_unit(int unit, int killer);

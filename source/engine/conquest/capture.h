@@ -9,8 +9,12 @@ enum class CaptureKind { ByForce = 0, Incited = 1, Subverted = 2 };
 void capture_city(int city, int captor, CaptureKind how);
 
 int plunder_amount(int city);
+/// Whether the advance exists, and only the victim knows it.
+bool can_take_advance(int taker, int victim, int advance);
 void steal_advance(int taker, int victim);
 void transfer_city(int city, int from, int to);
+/// Moves the tallies with it. Its home city and its square's occupant are left to the caller.
+void transfer_unit(int unit, int to);
 
 int find_central_city(int nation);
 bool split_nation_in_civil_war(int nation);

@@ -27,7 +27,9 @@ public:
     virtual void set_target_cursor() {}
 
     virtual void animate_unit_move(int /*unit*/, int /*x*/, int /*y*/, int /*direction*/) {}
-    /// False when no view shows the square.
+    /// True when no open view shows the square, so that what happens there makes no sound either.
+    virtual bool is_out_of_view(int /*x*/, int /*y*/) const { return false; }
+    /// These two only draw; rules call them through engine/combat/explosions.h. False when no view shows the square.
     virtual bool animate_explosion(int /*x*/, int /*y*/) { return false; }
     virtual void animate_nuclear_blast(int /*x*/, int /*y*/) {}
     /// Which unit the views draw on top of that square's stack during a battle; `none` ends it.
