@@ -1,0 +1,48 @@
+#include "model/text/text_settings.h"
+#include "shell/art/art_sprites.h"
+#include "shell/art/sheet.h"
+#include "shell/window/colours.h"
+#include "support/files/temp_folder.h"
+#include "support/library/library_test.h"
+
+#include <filesystem>
+
+namespace qor {
+namespace {
+
+using ArtTest = LibraryTest;
+
+TEST_F(ArtTest, TheLastMarkerOnAGridLineWins)
+{
+    Sheet sheet{GRPort(70, 50)};
+    EXPECT_EQ(sheet.scan_markers({1, 1}, Colour::AnchorMarker, {-1, -15}), Point{});
+    sheet.port.SetPixel(3, 0, Colour::AnchorMarker);
+    sheet.port.SetPixel(11, 0, Colour::AnchorMarker);
+    sheet.port.SetPixel(0, 1, Colour::AnchorMarker);
+    EXPECT_EQ(sheet.scan_markers({1, 1}, Colour::AnchorMarker, {-1, -15}), (Point{9, -15}));
+}
+
+TEST_F(ArtTest, AScenarioReplacesOnlyTheSheetsItHolds)
+{
+    const test::TempFolder scenario;
+    reset_text_settings(test::shipped_game_folder());
+    const auto cell_of = [](const char* name) { return Sheet::read(name).cut_cell({1, 67}, tile_cell_size).encode(); };
+    const auto first = cell_of("TERRAIN1");
+    const auto second = cell_of("TERRAIN2");
+    ASSERT_NE(first, second);
+
+    std::filesystem::copy_file(game_folder + "/TERRAIN2.GIF", scenario.path("terrain1.gif"));
+    scenario_folder = scenario.path();
+    EXPECT_EQ(cell_of("TERRAIN1"), second);
+    EXPECT_EQ(cell_of("TERRAIN2"), second);
+    EXPECT_TRUE(Sheet::read("ABSENT").cut_cell({1, 1}, tile_cell_size).is_blank());
+}
+
+TEST_F(ArtTest, WondersFollowTheImprovementIcons)
+{
+    EXPECT_EQ(improvement_icon(62), &art_sprites.wonder_icons[23]);
+    EXPECT_EQ(improvement_icon(67), nullptr);
+}
+
+} // namespace
+} // namespace qor

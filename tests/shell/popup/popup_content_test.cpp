@@ -1,0 +1,95 @@
+#include "shell/popup/popup_fixture.h"
+#include "shell/popup/popup_list.h"
+
+namespace qor {
+namespace {
+
+using testing::ElementsAre;
+
+template <typename Records>
+std::vector<std::string> texts(const Records& records)
+{
+    std::vector<std::string> all;
+    for (const auto& record : records)
+        all.push_back(record.text);
+    return all;
+}
+
+TEST_F(PopupTest, SectionKeywordsShapeThePopup)
+{
+    write_game_text("@ONE\n@Titlebar=To %STRING0\n@width=-300\n@x=-10\n@Y 7\n@@ remark\n@button=More\n@columns=0\n"
+                    "@default=1\n@smallfont\nHello\n^^Middle\n\nFirst\nSecond\n\nUnread\n");
+    string_slots[0] = "Ur";
+    Popup popup;
+    ASSERT_TRUE(popup.load_section("GAME", "one"));
+    EXPECT_EQ(popup.title, "To Ur");
+    EXPECT_EQ(popup.content_width, 300);
+    EXPECT_EQ(popup.position, (Point{-10, 7}));
+    EXPECT_EQ(popup.columns, 1);
+    EXPECT_THAT(popup.extra_button_texts, ElementsAre("More"));
+    EXPECT_THAT(texts(popup.lines), ElementsAre("Hello", "Middle"));
+    EXPECT_THAT(texts(popup.options), ElementsAre("First", "Second"));
+    EXPECT_EQ(popup.selected_option, 1);
+
+    const PopupLayout layout = lay_out_popup(popup).value();
+    EXPECT_EQ(layout.bounds.width(), 320);
+    EXPECT_EQ(layout.window_position, (Point{800 - 11 - 320, 7}));
+    EXPECT_EQ(layout.buttons[0].rect.right, 314);
+    EXPECT_EQ(layout.buttons[1].rect.left, 6);
+}
+
+TEST_F(PopupTest, UnknownKeywordsEndASection)
+{
+    for (const std::string keyword : {"@prompt", "@XPOS=3", "@NEXT", "@"}) {
+        reset_text_settings(folder.path());
+        write_game_text("@ONE\nKept\n" + keyword + "\nLost\n");
+        Popup popup;
+        ASSERT_TRUE(popup.load_section("GAME", "ONE"));
+        EXPECT_THAT(texts(popup.lines), ElementsAre("Kept")) << keyword;
+        EXPECT_TRUE(popup.options.empty()) << keyword;
+    }
+}
+
+TEST_F(PopupTest, TextFlowsWithinTheWidthAndLongWordsStandAlone)
+{
+    Popup popup;
+    for (const char* line : {"aa  aa", "aa aaaaaaaaaaaaaaaaaaaa aa", "^^b", "c_c"})
+        popup.add_text_line(line);
+    const int width = popup.text_width("aa aa aa") + 1;
+    const auto lines = wrap_text(popup, width);
+    ASSERT_THAT(texts(lines), ElementsAre("aa aa aa", "aaaaaaaaaaaaaaaaaaaa", "aa", "b", "c_c"));
+    EXPECT_EQ(lines[3].at.x, width / 2 - (popup.text_width("b") + 1) / 2);
+    EXPECT_EQ(wrap_text(popup, width - 1).front().text, "aa aa");
+}
+
+TEST_F(PopupTest, ListKeysMoveTheSelectionAndTheView)
+{
+    struct Case {
+        int columns, from, key, selected, first_visible;
+    };
+    for (const Case& c :
+         {Case{3, 0, KeyCode::End, 44, 20}, Case{3, 44, KeyCode::Home, 0, 0}, Case{3, 38, KeyCode::Right, 44, 20},
+          Case{3, 41, KeyCode::Right, 41, 20}, Case{3, 5, KeyCode::Left, 5, 0}, Case{1, 0, KeyCode::End, 44, 36},
+          Case{1, 44, KeyCode::Down, 44, 36}, Case{1, 5, KeyCode::PageDown, 14, 5}, Case{1, 0, KeyCode::Up, 0, 0}}) {
+        Popup popup;
+        popup.set_list_box(10);
+        popup.set_columns(c.columns);
+        for (int id = 0; id < 45; ++id)
+            popup.add_option("Line", id);
+        popup.select_option(c.from);
+        PopupList list(popup, lay_out_popup(popup)->list);
+        list.handle_key(c.key);
+        EXPECT_EQ(popup.selected_option, c.selected) << "key " << c.key << " from " << c.from;
+        EXPECT_EQ(list.first_visible(), c.first_visible) << "key " << c.key << " from " << c.from;
+    }
+}
+
+TEST_F(PopupTest, NothingIsShownForAMissingSectionOrAnEmptyList)
+{
+    write_game_text("@EMPTY\n@listbox\nText\n");
+    EXPECT_EQ(show_popup("ABSENT", {}, 3), 3);
+    EXPECT_EQ(show_popup("EMPTY", {}, 3), 0);
+}
+
+} // namespace
+} // namespace qor
