@@ -27,6 +27,13 @@ inline constexpr int stay_in_place = -1;
 bool move_unit_step(int unit, int direction, MoveMode mode);
 bool move_unit_interactive(int unit, int direction);
 
+/// A transport that has come to a halt remembers the turn (its low three bits) in `aux`. Other units are left alone.
+void note_transport_stopped(int unit);
+
+/// Whether the viewing nation has an embassy with either of the two, and so hears when one enters the other's city.
+bool viewer_has_embassy_with(int nation, int other);
+
+/// Shows the nation the units whose zone of control covers the square.
 void reveal_zoc_blockers(int x, int y, int nation);
 
 } // namespace qor
