@@ -163,6 +163,8 @@ private:
         // Pictures with captions are the content; others stand in a column beside it.
         if (popup_.pictures.front().caption.empty())
             beside_pictures_ = out_.picture_column_width;
+        if (!fixed_size_ && (has_choices() || !popup_.lines.empty()))
+            beside_pictures_ += popup_.caption_gap;
         return out_.pictures.back().bottom - out_.pictures.front().top;
     }
 
@@ -197,28 +199,23 @@ private:
     /// Answers its height.
     int place_content()
     {
-        const bool has_choices = !popup_.options.empty() || !popup_.inputs.empty();
-        Point start = popup_.origin + margin_ + Point{beside_pictures_, 0};
-        if (!fixed_size_ && !popup_.pictures.empty() && (has_choices || !popup_.lines.empty()))
-            start.x += popup_.caption_gap;
-
+        const Point start = popup_.origin + margin_ + Point{beside_pictures_, 0};
         out_.text = wrap_text(popup_, out_.content_width);
         for (PlacedLine& line : out_.text)
             line.at += start;
         int height = static_cast<int>(out_.text.size()) * text_line_height(popup_);
-        if (height > 0 && has_choices)
+        if (height > 0 && has_choices())
             height += popup_.section_gap;
 
         const Point below_text = start + Point{0, height};
-        // The gap beside the pictures must not push a list under the frame.
-        const int room = out_.content_width - (start.x - popup_.origin.x - margin_.x - beside_pictures_);
         if (!popup_.options.empty())
-            return height + place_options(below_text, room);
+            return height + place_options(below_text);
         return height + place_inputs(below_text);
     }
 
-    int place_options(Point at, int room)
+    int place_options(Point at)
     {
+        const int room = out_.content_width;
         const int columns = std::max(popup_.columns, 1);
         if (!popup_.flags.has(PopupFlag::ListBox)) {
             // Check boxes stand in one column, whatever the section asks for.
@@ -323,6 +320,7 @@ private:
             place_on_screen(popup_.position.y, out_.bounds.height(), screen.height(), host_frame.height)};
     }
 
+    bool has_choices() const { return !popup_.options.empty() || !popup_.inputs.empty(); }
     int button_count() const { return static_cast<int>(out_.buttons.size()); }
     int button_height() const { return text_line_height(popup_) + 2 * popup_.margin_v + button_padding; }
 
