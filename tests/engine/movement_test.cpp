@@ -1,0 +1,159 @@
+#include "engine/movement/huts.h"
+#include "engine/movement/move_step.h"
+#include "model/map/geometry.h"
+#include "model/map/tiles.h"
+#include "model/nations/treaties.h"
+#include "support/rules/rules_test.h"
+
+namespace qor {
+namespace {
+
+class MovementTest : public test::RulesTest {
+protected:
+    static Point square_of(int unit) { return {units[unit].x, units[unit].y}; }
+    static bool go_east(int unit) { return move_unit_interactive(unit, Direction::East); }
+};
+
+TEST_F(MovementTest, StepsCostByWayAndTerrain)
+{
+    const int unit = place_unit(UnitTypeId::Riders, human, 10, 10);
+    const auto cost_of = [&](int direction) {
+        units[unit].moves_spent = 0;
+        EXPECT_TRUE(move_unit_interactive(unit, direction));
+        return units[unit].moves_spent;
+    };
+    for (const int x : {10, 12})
+        set_tile_improvements(x, 10, {TileFlag::Road, TileFlag::Railroad}, true);
+    set_tile_improvements(14, 10, TileFlag::Road, true);
+    for (const Point river : {Point{14, 10}, Point{15, 11}, Point{17, 11}})
+        set_tile_river(river.x, river.y, true);
+    set_tile_terrain(19, 11, Terrain::Mountains);
+    EXPECT_EQ(cost_of(Direction::East), 0);
+    EXPECT_EQ(cost_of(Direction::East), 1);
+    EXPECT_EQ(cost_of(Direction::SouthEast), 1);
+    EXPECT_EQ(cost_of(Direction::East), cosmic.road_multiplier) << "rivers do not run through corners";
+    EXPECT_EQ(cost_of(Direction::East), 3 * cosmic.road_multiplier);
+    expect_invariants();
+}
+
+TEST_F(MovementTest, TheEdgeAndZonesOfControlRefuseAStep)
+{
+    const int unit = place_unit(UnitTypeId::Militia, human, 10, 0);
+    units[unit].orders = UnitOrder::GoTo;
+    EXPECT_FALSE(move_unit_interactive(unit, Direction::North));
+    EXPECT_TRUE(player.was_shown("NOTONMAP"));
+    EXPECT_EQ(units[unit].orders, UnitOrder::None);
+
+    place_unit(UnitTypeId::Militia, rival, 11, 1);
+    EXPECT_FALSE(go_east(unit));
+    place_unit(UnitTypeId::Militia, human, 12, 0);
+    EXPECT_TRUE(go_east(unit));
+}
+
+TEST_F(MovementTest, AnAlliedCityRepairsWithoutLettingIn)
+{
+    place_city(rival, 12, 10);
+    set_treaty_flags(human, rival, TreatyFlag::Alliance);
+    const int unit = place_unit(UnitTypeId::Militia, human, 10, 10);
+    units[unit].damage = 5;
+    EXPECT_FALSE(go_east(unit));
+    EXPECT_EQ(square_of(unit), (Point{10, 10}));
+    EXPECT_EQ(units[unit].damage, 4);
+    EXPECT_TRUE(player.was_shown("ALLIEDREPAIR"));
+}
+
+TEST_F(MovementTest, ADiplomatNearOurCityIsSentToItsLargest)
+{
+    place_city(human, 8, 10);
+    place_city(rival, 40, 10, 2);
+    place_city(rival, 50, 10, 5);
+    set_treaty_flags(human, rival, {TreatyFlag::Contact, TreatyFlag::Peace});
+    const int guard = place_unit(UnitTypeId::Militia, human, 10, 10);
+    const int diplomat = place_unit(UnitTypeId::Diplomat, rival, 12, 10);
+    EXPECT_FALSE(go_east(guard));
+    EXPECT_EQ(square_of(diplomat), (Point{50, 10}));
+    EXPECT_TRUE(player.was_shown("UPYOURS"));
+    expect_invariants();
+}
+
+TEST_F(MovementTest, APassengerBoardsSailsAndLands)
+{
+    paint_terrain(Terrain::Ocean, 12, 0, 14, 39);
+    const int soldier = place_unit(UnitTypeId::Militia, human, 10, 10);
+    EXPECT_FALSE(go_east(soldier));
+    const int ship = place_unit(UnitTypeId::Carrack, human, 12, 10);
+    ASSERT_TRUE(go_east(soldier));
+    EXPECT_EQ(game.active_unit, ship);
+    ASSERT_TRUE(go_east(ship));
+    EXPECT_FALSE(go_east(ship));
+    EXPECT_TRUE(player.was_shown("NOLANDFALL"));
+
+    units[soldier].moves_spent = 0;
+    player.answer("LANDFALL", 1);
+    EXPECT_TRUE(go_east(ship));
+    EXPECT_EQ(square_of(soldier), (Point{16, 10}));
+    EXPECT_EQ(square_of(ship), (Point{14, 10}));
+    expect_invariants();
+}
+
+TEST_F(MovementTest, AircraftAndCoastalShipsAreLostFarFromSafety)
+{
+    place_city(human, 60, 10);
+    unit_types[UnitTypeId::Bomber].range = 2;
+    const int bomber = place_unit(UnitTypeId::Bomber, human, 10, 10);
+    EXPECT_TRUE(move_unit_interactive(bomber, stay_in_place));
+    EXPECT_FALSE(move_unit_interactive(bomber, stay_in_place));
+    EXPECT_TRUE(player.was_shown("FUEL"));
+
+    paint_terrain(Terrain::Ocean, 20, 0, 40, 39);
+    cosmic.ship_loss_odds = 1;
+    const int galley = place_unit(UnitTypeId::Galley, human, 20, 10);
+    EXPECT_TRUE(move_unit_interactive(galley, stay_in_place));
+    EXPECT_FALSE(move_unit_interactive(place_unit(UnitTypeId::Galley, human, 30, 10), stay_in_place));
+    EXPECT_EQ(game.unit_count, 1);
+}
+
+TEST_F(MovementTest, AFirstLandingIsReportedUnlessTheyAreAtPeaceWithUs)
+{
+    paint_terrain(Terrain::Ocean, 0, 0, 10, 39);
+    place_city(human, 14, 10);
+    set_treaty_flags(third, human, TreatyFlag::Peace);
+    for (const int nation : {third, rival}) {
+        const int y = nation == third ? 8 : 14;
+        place_unit(UnitTypeId::Carrack, nation, 10, y);
+        const int unit = place_unit(UnitTypeId::Militia, nation, 10, y);
+        units[unit].seen_by.set(human);
+        EXPECT_TRUE(go_east(unit));
+        EXPECT_EQ(player.times_shown("LANDING"), nation == rival ? 1 : 0);
+    }
+}
+
+TEST_F(MovementTest, AHutWithNothingElseToGiveGivesGold)
+{
+    // A poor site, too many homeless settlers and nothing to research.
+    place_city(rival, 60, 30);
+    nations[rival].body_cities.fill(0);
+    for (Advance& advance : advances) {
+        advance.prereq1 = AdvanceId::Never;
+        advance.exists = false;
+    }
+    enter_hut(place_unit(UnitTypeId::Settlers, rival, 10, 10));
+    EXPECT_GE(nations[rival].treasury, 25);
+    EXPECT_EQ(game.unit_count, 1);
+}
+
+TEST_F(MovementTest, ACaravanHelpsAWonderAtHomeOrPassesThrough)
+{
+    const int city = place_city(human, 12, 10);
+    EXPECT_TRUE(go_east(place_unit(UnitTypeId::Caravan, human, 10, 10, city)));
+    EXPECT_FALSE(player.was_shown("CARAVANMENU"));
+
+    cities[city].production = -ImprovementId::FirstWonder;
+    player.answer("CARAVANMENU", 2);
+    EXPECT_FALSE(go_east(place_unit(UnitTypeId::Caravan, human, 10, 10, city)));
+    EXPECT_EQ(cities[city].shield_box, unit_types[UnitTypeId::Caravan].cost * cosmic.shield_box_rows);
+    EXPECT_EQ(game.unit_count, 1);
+}
+
+} // namespace
+} // namespace qor
