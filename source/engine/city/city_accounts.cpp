@@ -4,6 +4,7 @@
 #include "engine/city/city_turn.h"
 #include "engine/city/current_city.h"
 #include "engine/city/turn_steps.h"
+#include "engine/combat/explosions.h"
 #include "engine/combat/nuclear_blast.h"
 #include "engine/nation/spaceship.h"
 #include "engine/outside/outside.h"
@@ -62,7 +63,7 @@ void melt_down()
     const City& city = this_city::record();
     if (tile_seen_by(city.x, city.y, viewing_nation))
         map_display().bring_tile_into_view(city.x, city.y, city.owner);
-    map_display().animate_nuclear_blast(city.x, city.y);
+    show_nuclear_blast(city.x, city.y);
     apply_nuclear_blast(city.x, city.y);
     set_city_improvement(current_city, ImprovementId::AtomicStation, false);
     report_improvement("CHERNOBYL", ImprovementId::AtomicStation);

@@ -186,7 +186,7 @@ void show_attack_ending(const Attack& attack, bool attacker_won, bool explosion_
     const Point to = attack.defender.square;
     redraw_two_squares(from.x, from.y, to.x, to.y);
     if (!explosion_shown)
-        animate_explosion(loser.square.x, loser.square.y);
+        show_explosion(loser.square.x, loser.square.y);
 }
 
 void hide_shown_defender(const Attack& attack)

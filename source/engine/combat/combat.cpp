@@ -187,7 +187,7 @@ private:
         if (attacker_.firepower == 0 && defender_.firepower == 0)
             return false;
         if (shown_ && attacker_.type.has(UnitAbility::Missile)) {
-            animate_explosion(defender_.square.x, defender_.square.y);
+            show_explosion(defender_.square.x, defender_.square.y);
             explosion_shown_ = true;
         }
         const bool to_the_last_hit_point = game.rule_flags.has(RuleFlag::HitPointCombat);
@@ -231,7 +231,7 @@ private:
         if (before / damage_per_explosion == unit.damage / damage_per_explosion)
             return;
         explosion_shown_ = true;
-        animate_explosion(loser.square.x, loser.square.y);
+        show_explosion(loser.square.x, loser.square.y);
         if (hit_points_left(loser.unit) > 0)
             redraw_two_squares(attacker_.square.x, attacker_.square.y, defender_.square.x, defender_.square.y);
     }

@@ -8,14 +8,14 @@
 
 namespace qor {
 
-bool animate_explosion(int x, int y)
+bool show_explosion(int x, int y)
 {
     if (battle.pending_sound && !map_display().is_out_of_view(x, y))
         sounds().play_sound(*battle.pending_sound);
     return map_display().animate_explosion(x, y);
 }
 
-void animate_nuclear_blast(int x, int y)
+void show_nuclear_blast(int x, int y)
 {
     constexpr int ticks_until_detonation = 330; // the sound builds up for five and a half seconds
     if (!is_on_map(x, y) || !tile_seen_by(x, y, viewing_nation))

@@ -4,10 +4,10 @@
 namespace qor {
 
 /// Plays the battle's pending sound with it. False when no view shows the square.
-bool animate_explosion(int x, int y);
+bool show_explosion(int x, int y);
 
 /// Nothing happens for a square that the viewer has never seen.
-void animate_nuclear_blast(int x, int y);
+void show_nuclear_blast(int x, int y);
 
 void redraw_two_squares(int x1, int y1, int x2, int y2);
 

@@ -53,7 +53,7 @@ bool nuclear_attack(int attacker, int x, int y, bool check_defences)
         tell("SDI", Picture::improvement(ImprovementId::MissileShield));
         return false;
     }
-    animate_nuclear_blast(x, y);
+    show_nuclear_blast(x, y);
     for (const NearSquare square : neighbours_and_centre(x, y))
         wipe_out_units(attacker, square.x, square.y);
     apply_nuclear_blast(x, y);

@@ -41,4 +41,7 @@ struct MeetingState {
 
 extern MeetingState meeting;
 
+/// String slot 0 becomes the mood of the meeting and the computer nation's adjective.
+void format_addressee(int human, int computer);
+
 } // namespace qor

@@ -11,10 +11,10 @@ class GRPort;
 /// From (x, y). Take the unit off the map first; afterwards put it on its new square and redraw both.
 void animate_unit_move(int unit, int x, int y, int direction);
 
-/// With the battle's pending sound. False when no view shows the square.
+/// Draws only: the rules play the sounds (engine/combat/explosions.h). False when no view shows the square.
 bool animate_explosion(int x, int y);
 
-/// In the main view, if the viewer has seen the square.
+/// Draws only, in the main view: the rules have scrolled there, played the sound and waited for it.
 void animate_nuclear_blast(int x, int y);
 
 /// Copies a rectangle, less whatever lies left of or above either port's origin.

@@ -1,0 +1,142 @@
+#include "engine/conquest/capture.h"
+
+#include "engine/spies/spies.h"
+#include "engine/spies/spycraft.h"
+#include "model/cities/city_queries.h"
+#include "model/map/tiles.h"
+#include "model/nations/advances.h"
+#include "model/nations/treaties.h"
+#include "support/rules/rules_test.h"
+
+namespace qor {
+namespace {
+
+class ConquestTest : public test::RulesTest {
+protected:
+    ConquestTest()
+    {
+        set_treaty_flags(human, rival, {TreatyFlag::Contact, TreatyFlag::War});
+        place_city(human, 40, 30);
+        set_city_improvement(capital, ImprovementId::Palace, true);
+    }
+
+    static void storm(int city)
+    {
+        place_unit(UnitTypeId::Militia, human, cities[city].x, cities[city].y);
+        capture_city(city, human, CaptureKind::ByForce);
+    }
+
+    const int capital = place_city(rival, 5, 5, 6);
+};
+
+TEST_F(ConquestTest, ACaptureTakesGoldACitizenAnAdvanceAndTheSupportedUnits)
+{
+    const int city = place_city(rival, 20, 10, 4);
+    place_unit(UnitTypeId::Militia, rival, 30, 10, city);
+    place_unit(UnitTypeId::Partisans, rival, 32, 10, city);
+    nations[rival].treasury = 30000;
+    teach(rival, {AdvanceId::Bronze});
+    player.answer("TAKEQOR", Answer::cancelled);
+    storm(city);
+    EXPECT_EQ(nations[human].treasury, 2727 * 4);
+    EXPECT_EQ(cities[city].owner, human);
+    EXPECT_EQ(cities[city].size, 3);
+    EXPECT_TRUE(knows_advance(human, AdvanceId::Bronze));
+    EXPECT_EQ(nations[rival].units_alive[UnitTypeId::Militia], 0);
+    EXPECT_EQ(nations[rival].units_alive[UnitTypeId::Partisans], 1);
+    expect_invariants();
+}
+
+TEST_F(ConquestTest, AVillageIsRazedUnlessItIsLiberated)
+{
+    const int once_ours = place_city(rival, 20, 10);
+    cities[once_ours].previous_owner = human;
+    storm(once_ours);
+    EXPECT_EQ(city_owner_at(20, 10), human);
+    storm(place_city(rival, 30, 10));
+    EXPECT_EQ(city_at(30, 10), none);
+    expect_invariants();
+}
+
+TEST_F(ConquestTest, PartisansRiseOnTheBestGround)
+{
+    // Governments two apart, a city of 11 after the fall: (2 + 1) * 2 / 2, doubled for knowing irregular warfare.
+    scenario.flags = ScenarioFlag::NoAdvancesFromConquest;
+    game.game_flags.set(GameFlag::Scenario);
+    nations[rival].government = Government::Collective;
+    teach(rival, {AdvanceId::NationalService, AdvanceId::IrregularWarfare});
+    set_tile_terrain(23, 11, Terrain::Mountains);
+    storm(place_city(rival, 20, 10, 12));
+    EXPECT_EQ(nations[rival].units_alive[UnitTypeId::Partisans], 6);
+    EXPECT_EQ(units_owner_at(23, 11), rival);
+    EXPECT_EQ(player.times_shown("PARTISANS"), 1);
+}
+
+TEST_F(ConquestTest, RebelsGetTheRemotestThirdEvenWhenTheColoniesOutweighTheHomeland)
+{
+    constexpr int rebels = 7;
+    const int near = place_city(rival, 15, 5, 5);
+    const int far = place_city(rival, 35, 5, 8);
+    set_tile_body(15, 5, 3);
+    set_tile_body(35, 5, 3);
+    const int soldier = place_unit(UnitTypeId::Militia, rival, 25, 15, far);
+    nations[rival].treasury = 101;
+    ASSERT_TRUE(split_nation_in_civil_war(rival));
+    EXPECT_EQ(cities[far].owner, rebels);
+    EXPECT_EQ(cities[near].owner, rival);
+    EXPECT_EQ(units[soldier].owner, rebels);
+    EXPECT_TRUE(city_has_improvement(far, ImprovementId::Palace));
+    EXPECT_TRUE(city_has_improvement(near, ImprovementId::Palace));
+    EXPECT_EQ(nations[rival].treasury, 51);
+    EXPECT_TRUE(at_war(rebels, rival));
+}
+
+TEST_F(ConquestTest, AnIncitedCityBringsItsGarrisonAlong)
+{
+    // Five steps from the palace: 1500 / 8 * 4 = 748, halved by disorder, less a sixth for a spy.
+    const int city = place_city(rival, 11, 11, 4);
+    cities[city].flags.set(CityFlag::Disorder);
+    const int garrison = place_unit(UnitTypeId::Militia, rival, 11, 11, city);
+    nations[rival].treasury = 500;
+    nations[human].treasury = 312;
+    player.answer("SPYMENU", static_cast<int>(SpyAct::InciteRevolt));
+    player.answer("DISSIDENTS", 1);
+    spy_menu(place_unit(UnitTypeId::Spy, human, 10, 10), city);
+    EXPECT_EQ(cities[city].owner, human);
+    EXPECT_EQ(units[garrison].owner, human);
+    EXPECT_EQ(nations[human].treasury, 500 * 4 / 11); // all spent, then the plunder
+    expect_invariants();
+}
+
+TEST_F(ConquestTest, ADiplomatStealsOnceAndIsUsedUp)
+{
+    teach(rival, {AdvanceId::Bronze});
+    player.answer("SPYMENU", static_cast<int>(SpyAct::Steal));
+    spy_menu(place_unit(UnitTypeId::Diplomat, human, 6, 6), capital);
+    EXPECT_TRUE(knows_advance(human, AdvanceId::Bronze));
+    EXPECT_TRUE(cities[capital].flags.has(CityFlag::AdvanceStolen));
+    EXPECT_EQ(game.unit_count, 0);
+}
+
+TEST_F(ConquestTest, ABribeNeedsTheWholePriceAndNoDemocracy)
+{
+    // Three steps from the palace: 750 / 5 * 1 row of shields, halved for a soldier.
+    const int soldier = place_unit(UnitTypeId::Militia, rival, 8, 8);
+    nations[human].treasury = 74;
+    bribe_unit(soldier, human);
+    EXPECT_TRUE(player.was_shown("DESERT"));
+    nations[human].treasury = 75;
+    nations[rival].government = Government::Democracy;
+    bribe_unit(soldier, human);
+    EXPECT_EQ(units[soldier].owner, rival);
+
+    nations[rival].government = Government::Monarchy;
+    player.answer("DESERT2", 1);
+    bribe_unit(soldier, human);
+    EXPECT_EQ(units[soldier].owner, human);
+    EXPECT_EQ(nations[human].treasury, 0);
+    expect_invariants();
+}
+
+} // namespace
+} // namespace qor
