@@ -58,6 +58,15 @@ TEST_F(ConquestTest, AVillageIsRazedUnlessItIsLiberated)
     expect_invariants();
 }
 
+TEST_F(ConquestTest, ANationWithSettlersAbroadFallsOnceAndToItsConqueror)
+{
+    place_unit(UnitTypeId::Settlers, rival, 30, 10, capital);
+    storm(capital);
+    EXPECT_EQ(destroyed_nations.count, 1);
+    EXPECT_EQ(destroyed_nations.destroyer[0], human);
+    expect_invariants();
+}
+
 TEST_F(ConquestTest, PartisansRiseOnTheBestGround)
 {
     // Governments two apart, a city of 11 after the fall: (2 + 1) * 2 / 2, doubled for knowing irregular warfare.

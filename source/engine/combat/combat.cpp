@@ -7,6 +7,7 @@
 #include "engine/combat/attack.h"
 #include "engine/combat/explosions.h"
 #include "engine/combat/nuclear.h"
+#include "engine/conquest/capture.h"
 #include "engine/movement/move_step.h"
 #include "engine/nation/government.h"
 #include "engine/nation/nation_lifecycle.h"
@@ -304,6 +305,7 @@ private:
     void raze_city()
     {
         const auto [x, y] = defender_.square;
+        release_settlers_of_last_city(attack_.city);
         delete_city(attack_.city);
         update_all_tile_memories(x, y);
         map_display().redraw_map_around(x, y);

@@ -263,6 +263,19 @@ void record_capture(const Conquest& conquest)
 
 } // namespace
 
+void release_settlers_of_last_city(int city)
+{
+    const int owner = cities[city].owner;
+    const auto is_owned = [&](const City& other) { return other.owner == owner; };
+    if (owner == barbarians || std::count_if(cities.begin(), cities.begin() + game.city_count, is_owned) > 1)
+        return;
+    for (int index = 0; index < game.unit_count; ++index) {
+        Unit& unit = units[index];
+        if (unit.home() == city && unit_types[unit.type].role == UnitRole::Settle)
+            unit.home_city = no_home_city;
+    }
+}
+
 int plunder_amount(int city)
 {
     constexpr int richest_haul = 32000;
@@ -296,6 +309,7 @@ void capture_city(int city, int captor, CaptureKind how)
     hand_over_wonders(conquest);
     const int plunder = take_plunder(conquest, worth);
     wreck_city(conquest);
+    release_settlers_of_last_city(conquest.city);
     reduce_population(conquest);
 
     if (conquest.city.exists())
