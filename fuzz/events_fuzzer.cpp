@@ -1,10 +1,12 @@
 // Reads the input as an events script. Whatever it accepts must come back from a saved game unchanged.
 // Run it with -dict=fuzz/events_fuzzer.dict, and with -close_fd_mask=1 to silence scripts that ask for "@DEBUG".
+#include "base/paths.h"
 #include "engine/events/script.h"
 #include "harness/headless_rules.h"
 #include "harness/sample_game.h"
 #include "model/files/saved_game.h"
 #include "model/support/fatal_error.h"
+#include "model/text/text_settings.h"
 #include "support/files/temp_folder.h"
 
 #include <algorithm>
@@ -14,11 +16,15 @@ namespace qor {
 namespace {
 
 struct Setting {
-    test::GameFolder folder;
+    test::TempFolder folder;
 
     Setting()
     {
+        const std::string fuzzer_folder = current_folder(); // its corpus and findings are named from there
+        set_current_folder(test::shipped_game_folder());
         start_rules();
+        set_current_folder(fuzzer_folder);
+        scenario_folder = folder.path();
         make_sample_game({.width = 8, .height = 8, .cities = 3, .units = 9});
     }
 };

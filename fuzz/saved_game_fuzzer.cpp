@@ -3,7 +3,7 @@
 // The 13 KB of nations before the map leave little of a random file intact, so an input that does not begin with "K"
 // is taken as a list of changes (16-bit offset, byte) to a small sound game. No seed corpus is needed; add saved games
 // to reach the older versions (-max_len=65536).
-#include "base/files.h"
+#include "base/paths.h"
 #include "engine/events/triggers.h"
 #include "engine/files/game_file.h"
 #include "harness/headless_rules.h"
@@ -30,7 +30,10 @@ void require(bool condition)
 
 Bytes small_game()
 {
+    const std::string fuzzer_folder = current_folder(); // its corpus and findings are named from there
+    set_current_folder(test::shipped_game_folder());
     start_rules();
+    set_current_folder(fuzzer_folder);
     make_sample_game({.width = 8, .height = 8, .cities = 3, .units = 9, .events = 2});
     return encode_running_game(true);
 }
@@ -62,7 +65,7 @@ void walk_game()
 
 void load(ByteSpan input)
 {
-    static const test::GameFolder folder;
+    static const test::TempFolder folder;
     const Bytes file = file_for(input);
     const std::string path = folder.write("FUZZ.SAV", text_of(file));
     const FatalErrorTrap trap;

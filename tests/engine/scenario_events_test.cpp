@@ -204,7 +204,7 @@ TEST_F(EventsTest, GiftsWarAndText)
     run("TEXT;To "
         "arms!;ENDTEXT;GIVETECHNOLOGY;receiver=Sumerians;technology=8;MAKEAGGRESSION;who=Sumerians;whom=Venetians");
     EXPECT_TRUE(knows_advance(rival, 8));
-    EXPECT_FALSE(treaty(rival, third).empty());
+    EXPECT_TRUE(at_war(rival, third));
     EXPECT_EQ(std::get<Question::Line>(player.shown.back().items.front()).text, "To arms!");
 }
 
