@@ -201,6 +201,7 @@ TEST_F(EventsTest, GiftsWarAndText)
 {
     run("GIVETECHNOLOGY;receiver=Sumerians;technology=65535");
     EXPECT_EQ(nations[rival].advance_count, 1);
+    treaty(rival, third) = treaty(third, rival) = TreatyFlag::Contact;
     run("TEXT;To "
         "arms!;ENDTEXT;GIVETECHNOLOGY;receiver=Sumerians;technology=8;MAKEAGGRESSION;who=Sumerians;whom=Venetians");
     EXPECT_TRUE(knows_advance(rival, 8));
