@@ -16,13 +16,10 @@ struct Painter {
 };
 
 constexpr Painter painters[] = {
-    {"index", 1, paint_index},
-    {"ground", 2, paint_ground},
-    {"sea", 0, paint_sea},
-    {"coast", 2, paint_coast},
-    {"blend-mask", 0, paint_blend_mask},
-    {"hit-mask", 0, paint_hit_mask},
-    {"direction-mask", 0, paint_direction_mask},
+    {"index", 1, paint_index},       {"ground", 2, paint_ground},
+    {"square", 1, paint_square},     {"sea", 0, paint_sea},
+    {"coast", 2, paint_coast},       {"blend-mask", 0, paint_blend_mask},
+    {"hit-mask", 0, paint_hit_mask}, {"direction-mask", 0, paint_direction_mask},
 };
 
 } // namespace

@@ -13,6 +13,9 @@ void run_painter(Canvas& cell, Arguments words);
 /// "ground SEED INDEX...": a map square mottled in the given palette entries, seamless beside itself.
 void paint_ground(Canvas& cell, Arguments arguments);
 
+/// "square N": a map square in one exact palette index.
+void paint_square(Canvas& cell, Arguments arguments);
+
 /// "sea": open water, the same as a square made of four coast quarters without land.
 void paint_sea(Canvas& cell, Arguments arguments);
 

@@ -137,6 +137,12 @@ void paint_ground(Canvas& cell, Arguments arguments)
     });
 }
 
+void paint_square(Canvas& cell, Arguments arguments)
+{
+    const Paint ink = Paint::exact(parse_number(arguments[0]));
+    shade(cell, [&](int x, int y) { return Ground::under(x, y).is_painted() ? ink : Paint{}; });
+}
+
 void paint_sea(Canvas& cell, Arguments)
 {
     shade(cell, [](int x, int y) {
