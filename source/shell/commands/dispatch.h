@@ -1,0 +1,17 @@
+// Carries out the player's commands, whether they come from the menu bar or from a key.
+#pragma once
+
+#include "shell/commands/command_ids.h"
+
+namespace qor {
+
+/// A menu item was chosen. In cheat mode, Shift gives some items another meaning. Only the item matters.
+void dispatch_menu_command(MenuId menu, Command item);
+
+/// The command's plain meaning. Those of the Cheat menu do nothing outside cheat mode.
+void run_command(Command command);
+
+/// While a city's turn is computed or shown, no command may change the game. Tells the player so and answers true.
+bool refuse_during_city_visit();
+
+} // namespace qor
