@@ -11,6 +11,7 @@ namespace qor {
 
 class GRPort;
 struct Font;
+struct NationColour;
 struct PopupPicture;
 
 enum class UnitDrawFlag : std::uint16_t {
@@ -31,11 +32,19 @@ using CityDrawFlags = Flags<CityDrawFlag>;
 void draw_unit(GRPort& port, int unit, UnitDrawFlags flags, int x, int y, int zoom);
 void draw_city(GRPort& port, int city, CityDrawFlags flags, int x, int y, int zoom);
 
+/// The barbarians' for a number that names no nation.
+const NationColour& colours_of(int nation);
+
+/// `Domain::Land` for a unit whose type does not exist.
+int unit_domain(int unit);
+
 /// The unit that stands for this one's stack; `none` when they are all aircraft inside an airbase.
 int top_unit_of_stack(int unit);
 
 /// Whether the viewing nation may be shown the city, and its name.
 bool viewer_sees_city(int city);
+/// Whether it has at least heard of the city.
+bool viewer_knows_city(int city);
 
 /// The font of shield letters and city sizes. It is remade when the zoom asks for another size.
 const Font& select_unit_font(int zoom);

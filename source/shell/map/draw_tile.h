@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/geometry.h"
+#include "model/map/world_map.h"
 
 #include <array>
 
@@ -18,6 +19,9 @@ inline constexpr int no_radius_index = -1;
 /// `radius_index` is the square's place in `radius_offsets`: what lies outside the city's area is then shown as unseen.
 /// It leaves the sprite scale at 1:1.
 void draw_map_tile(GRPort& port, Point at, int x, int y, int viewer, int zoom, int radius_index = no_radius_index);
+
+/// As the viewer last saw them; the barbarians, and a negative viewer, see what is there.
+TileFlags improvements_seen_by(int x, int y, int viewer);
 
 struct CoastQuarters {
     int land_count = 0; ///< Of the eight neighbours; beyond the map's edge is land.

@@ -7,6 +7,7 @@
 #include "model/records/tables.h"
 #include "shell/map/tile_metrics.h"
 #include "shell/window/qor_win.h"
+#include "shell/window/sized_font.h"
 
 #include <array>
 #include <optional>
@@ -62,6 +63,8 @@ public:
     void draw_tile_units(Point at, int x, int y);
     /// On its own square, unless the blink hides it.
     void draw_unit(int unit);
+    /// The top-left corner of the picture of a unit or city on that square.
+    Point picture_position(int x, int y) const { return tile_to_pixel(x, y) - Point{0, half_h}; }
     /// All of them for a negative radius.
     void draw_city_names(int x, int y, int radius);
     Rect area_rect(int x, int y, int radius) const;
@@ -98,13 +101,15 @@ public:
     int rows_ext = 0;
     int margin_x = 0; ///< Blank pixels on each side of a world smaller than the window.
     int margin_y = 0;
-    Font name_font;
-    Font small_font;
-    int name_font_size = 0;
-    int small_font_size = 0;
+    SizedFont name_font{FontFamily::Serif};
+    SizedFont small_font{FontFamily::Sans};
     std::optional<int> built_zoom; ///< Of the two masks.
     GRPort hit_mask;
     GRPort direction_mask;
+
+private:
+    void draw_stack_top(Point at, int unit);
+    void draw_blinking_unit(Point at, int unit);
 };
 
 extern std::array<MapWin, map_view_count> map_views;

@@ -3,6 +3,8 @@
 // Make the overview and the status window first: the main view's default place is what the overview leaves free.
 #pragma once
 
+#include <functional>
+
 namespace qor {
 
 class MapWin;
@@ -21,5 +23,8 @@ void close_extra_map_views();
 void default_main_view_rect();
 
 void update_map_view_titles();
+
+/// Called every second and a half in a game between several machines. Nothing sets it yet.
+inline std::function<void()> network_service;
 
 } // namespace qor

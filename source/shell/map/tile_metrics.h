@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/numbers.h"
+#include "klomb/drawing/scale.h"
 #include "shell/window/zoom.h"
 
 namespace qor {
@@ -21,6 +22,15 @@ struct TileMetrics {
     int quarter_h = tile_h / 4;
     int unit_w = tile_w; ///< Of a unit's or city's picture, which starts half a tile above its square.
     int unit_h = tile_h + half_h;
+};
+
+/// Sprites are drawn at this zoom for the length of a scope, and at 1:1 after it.
+class SpriteZoom {
+public:
+    explicit SpriteZoom(int zoom) { QXSetScale(zoom + zoom_unit, zoom_unit); }
+    SpriteZoom(const SpriteZoom&) = delete;
+    SpriteZoom& operator=(const SpriteZoom&) = delete;
+    ~SpriteZoom() { QXSetScale(1, 1); }
 };
 
 } // namespace qor
