@@ -1,0 +1,209 @@
+#include "ai/units/ships.h"
+#include "ai/units/unit_loop.h"
+#include "model/map/bodies.h"
+#include "support/rules/rules_test.h"
+
+namespace qor {
+namespace {
+
+class UnitDecision : public test::RulesTest {
+protected:
+    UnitDecision()
+    {
+        game.turn = 2;
+        game.moving_nation = rival;
+    }
+
+    static bool decide(int unit)
+    {
+        game.active_unit = wrap_i16(unit);
+        return decide_unit_move();
+    }
+    static Point target_of(int unit) { return {units[unit].goto_x, units[unit].goto_y}; }
+    static bool steps_to(int unit, Point square)
+    {
+        return !decide(unit) && units[unit].orders == UnitOrder::ComputerStep && target_of(unit) == square;
+    }
+};
+
+TEST_F(UnitDecision, OnlyDefenderGarrisonsAndAdoptsItsCity)
+{
+    const int city = place_city(rival, 10, 10);
+    const int guard = place_unit(UnitTypeId::Spearmen, rival, 10, 10);
+    EXPECT_FALSE(decide(guard));
+    EXPECT_EQ(units[guard].orders, UnitOrder::Fortify);
+    EXPECT_EQ(units[guard].home(), city);
+    EXPECT_EQ(moves_left(guard), 0);
+}
+
+TEST_F(UnitDecision, DamagedUnitEntersTheCityBesideIt)
+{
+    place_city(rival, 10, 10);
+    const int unit = place_unit(UnitTypeId::Riders, rival, 12, 10);
+    units[unit].damage = 1;
+    decide(unit);
+    EXPECT_EQ(units[unit].ai_tag, AiTag::Healing);
+    EXPECT_EQ(target_of(unit), (Point{10, 10}));
+}
+
+TEST_F(UnitDecision, EmptyCityIsTakenUnlessATreatyProtectsIt)
+{
+    place_city(third, 10, 10);
+    const int unit = place_unit(UnitTypeId::Riders, rival, 12, 10);
+    EXPECT_TRUE(steps_to(unit, {10, 10}));
+    set_treaty_flags(rival, third, TreatyFlag::Peace);
+    EXPECT_FALSE(steps_to(unit, {10, 10}));
+}
+
+TEST_F(UnitDecision, AttacksOnlyWithGoodOddsAndMovesToSpare)
+{
+    place_unit(UnitTypeId::Militia, third, 10, 10);
+    const int tanks = place_unit(UnitTypeId::Tanks, rival, 12, 10);
+    unit_types[UnitTypeId::Tanks].cost = 0; // as a scenario may have it
+    EXPECT_TRUE(steps_to(tanks, {10, 10}));
+    units[tanks].moves_spent = wrap_u8(move_allowance(tanks) - 1);
+    EXPECT_FALSE(steps_to(tanks, {10, 10}));
+
+    place_unit(UnitTypeId::ArmouredInfantry, third, 30, 10);
+    set_tile_terrain(30, 10, Terrain::Mountains);
+    EXPECT_FALSE(steps_to(place_unit(UnitTypeId::Catapult, rival, 32, 10), {30, 10}));
+}
+
+TEST_F(UnitDecision, PartnersDiplomatNearOwnCityIsChasedOff)
+{
+    place_city(rival, 16, 10);
+    set_treaty_flags(rival, third, TreatyFlag::Peace);
+    place_unit(UnitTypeId::Diplomat, third, 10, 10);
+    EXPECT_TRUE(steps_to(place_unit(UnitTypeId::Riders, rival, 12, 10), {10, 10}));
+}
+
+TEST_F(UnitDecision, FounderWalksToTheBestSiteAndSettles)
+{
+    set_tile_site_value(20, 20, 9);
+    set_tile_site_value(22, 20, 14);
+    const int settlers = place_unit(UnitTypeId::Settlers, rival, 20, 20);
+    EXPECT_TRUE(steps_to(settlers, {22, 20}));
+    move_unit_to(settlers, 22, 20);
+    EXPECT_TRUE(decide(settlers));
+    EXPECT_EQ(city_owner_at(22, 20), rival);
+    expect_invariants();
+}
+
+TEST_F(UnitDecision, WorkerIsNeverSentToBuildARoadAtSea)
+{
+    paint_terrain(Terrain::Ocean, 0, 0, 30, 9);
+    place_city(rival, 10, 10);
+    const int worker = place_unit(UnitTypeId::Settlers, rival, 12, 12);
+    units[worker].flags.set(UnitFlag::Worker);
+    set_tile_improvements(12, 12, {TileFlag::Road, TileFlag::Irrigation}, true);
+    decide(worker);
+    EXPECT_EQ(units[worker].orders, UnitOrder::GoTo);
+    EXPECT_EQ(target_of(worker), (Point{12, 10}));
+}
+
+TEST_F(UnitDecision, CaravanPrefersAForeignMarketThatItHasNoRouteTo)
+{
+    const int home = place_city(rival, 10, 10);
+    const int own = place_city(rival, 10, 30);
+    const int foreign = place_city(third, 26, 10);
+    cities[home].base_trade = 48;
+    set_attitude(rival, third, 100);
+    const int caravan = place_unit(UnitTypeId::Caravan, rival, 12, 10, home);
+    decide(caravan);
+    EXPECT_EQ(target_of(caravan), (Point{26, 10})); // 24 against 15
+
+    cities[home].route_count = 1;
+    cities[home].route_partner[0] = wrap_i16(foreign);
+    units[caravan].orders = UnitOrder::None;
+    decide(caravan);
+    EXPECT_EQ(target_of(caravan), (Point{cities[own].x, cities[own].y})); // 15 against 12
+}
+
+TEST_F(UnitDecision, MissileIsPlacedBesideARichTarget)
+{
+    place_city(rival, 10, 10);
+    set_treaty_flags(rival, third, TreatyFlag::War);
+    for (int count = 0; count < 4; ++count)
+        place_unit(UnitTypeId::Tanks, third, 18, 10);
+    const int missile = place_unit(UnitTypeId::Missile, rival, 10, 10);
+    EXPECT_TRUE(steps_to(missile, {18, 10}));
+    EXPECT_EQ((Point{units[missile].x, units[missile].y}), (Point{19, 9}));
+}
+
+TEST_F(UnitDecision, TransportStaysWhenNoBerthIsBetter)
+{
+    paint_terrain(Terrain::Ocean, 0, 0, 79, 19);
+    EXPECT_EQ(unit_ai::choose_unload_tile(place_unit(UnitTypeId::Galley, rival, 11, 19)), Direction::Centre);
+    EXPECT_EQ(unit_ai::choose_unload_tile(place_unit(UnitTypeId::Galley, rival, 30, 18)), Direction::SouthWest);
+}
+
+TEST_F(UnitDecision, TransportLandsOneScoutOnUnknownLand)
+{
+    paint_terrain(Terrain::Ocean, 0, 0, 79, 19);
+    map_bodies[1].land_tiles = map_bodies[1].site_count = 800;
+    const int ship = place_unit(UnitTypeId::Galley, rival, 11, 19);
+    const int first = place_unit(UnitTypeId::Militia, rival, 11, 19);
+    const int second = place_unit(UnitTypeId::Militia, rival, 11, 19);
+    decide(ship);
+    EXPECT_EQ(units[ship].ai_tag, AiTag::Unloading);
+    EXPECT_NE(can_unit_move(first), can_unit_move(second));
+    EXPECT_TRUE(nations[rival].body_flags[1].has(BodyFlag::Explored));
+}
+
+TEST_F(UnitDecision, EmptyTransportClaimsAPortThatNoOtherThenTakes)
+{
+    paint_terrain(Terrain::Ocean, 0, 0, 79, 19);
+    const int port = place_city(rival, 10, 20);
+    cities[port].flags.set(CityFlag::Coastal);
+    nations[rival].body_policy[1] = ContinentPolicy::Full;
+    const int first = place_unit(UnitTypeId::Galley, rival, 10, 12);
+    const int second = place_unit(UnitTypeId::Galley, rival, 14, 12);
+    decide(first);
+    decide(second);
+    EXPECT_EQ(target_of(first), (Point{10, 20}));
+    EXPECT_EQ(ai_goal_priority(rival, 10, 20, UnitRole::Attack), 4);
+    EXPECT_NE(units[second].ai_tag, AiTag::ToPort);
+}
+
+TEST_F(UnitDecision, PaidRansomDispersesTheBarbarians)
+{
+    place_city(human, 10, 20, 6);
+    nations[human].treasury = 200;
+    const int raider = place_unit(UnitTypeId::Riders, barbarians, 12, 20);
+    EXPECT_TRUE(steps_to(raider, {10, 20}));
+    player.answer("RANSOMCITY", 1);
+    EXPECT_TRUE(decide(raider));
+    EXPECT_EQ(nations[human].treasury, 50);
+    EXPECT_EQ(game.unit_count, 0);
+}
+
+TEST_F(UnitDecision, BarbarianShipRemovedAtTheBeachEndsTheStep)
+{
+    paint_terrain(Terrain::Ocean, 0, 0, 79, 19);
+    place_city(human, 11, 21);
+    place_unit(UnitTypeId::Militia, human, 11, 21);
+    const int ship = place_unit(UnitTypeId::Galley, barbarians, 11, 19);
+    place_unit(UnitTypeId::Settlers, barbarians, 11, 19);
+    EXPECT_TRUE(decide(ship));
+    EXPECT_EQ(game.unit_count, 1);
+}
+
+TEST_F(UnitDecision, EveryKindOfUnitEndsItsTurnEvenAtThePolesAndWithoutCities)
+{
+    paint_terrain(Terrain::Ocean, 40, 0, 79, 39);
+    for (const int owner : {rival, barbarians}) {
+        for (int type = 0; type < UnitTypeId::FirstCustom; ++type) {
+            const int y = type % 3 == 0 ? 0 : type % 3 == 1 ? 39 : 20;
+            const int x = (unit_types[type].domain == Domain::Sea ? 40 : 0) + (owner == rival ? 0 : 20) + type / 6 * 2;
+            place_unit(type, owner, x + (y & 1), y);
+        }
+        game.moving_nation = wrap_i8(owner);
+        move_ai_units();
+        expect_invariants();
+        for (int unit = 0; unit < game.unit_count; ++unit)
+            EXPECT_FALSE(units[unit].owner == owner && can_unit_move(unit)) << int{units[unit].type};
+    }
+}
+
+} // namespace
+} // namespace qor
