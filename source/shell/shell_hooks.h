@@ -26,11 +26,21 @@ public:
     virtual ~ShellHooks() = default;
 
     virtual void play_opening_movie() {}
+    /// From the main menu, with no entry marked.
+    virtual void show_hall_of_fame() {}
+    virtual void pick_leader_portrait(int /*nation*/) {}
     /// `page` is the option chosen in the section "CREDITS".
     virtual void show_credits(int /*page*/) {}
     /// `topic` is one of the encyclopedia's commands; an `index` of -1 lets the player pick the entry.
     virtual void open_pedia(Command /*topic*/, int /*index*/) {}
 
+    /// At start-up and at shutdown.
+    virtual void allow_external_pedia() {}
+    virtual void close_external_pedia() {}
+
+    /// With the other windows of a game.
+    virtual void create_city_window() {}
+    virtual void destroy_city_window() {}
     /// Null outside a game.
     virtual EventWin* city_window() { return nullptr; }
     virtual bool is_city_window_shown() const { return false; }

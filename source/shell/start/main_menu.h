@@ -1,0 +1,14 @@
+// The main menu, where the program waits between games.
+#pragma once
+
+namespace qor {
+
+/// The options of the section "MAINMENU".
+struct MainMenu {
+    enum : int { RandomWorld, PremadeWorld, CustomWorld, Scenario, LoadGame, HallOfFame, Credits };
+};
+
+/// **True when a game is ready to be played**, false when the player left.
+bool main_menu();
+
+} // namespace qor
