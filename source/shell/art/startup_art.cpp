@@ -7,7 +7,7 @@
 #include "shell/art/art_sprites.h"
 #include "shell/art/grey.h"
 #include "shell/media/media_paths.h"
-#include "shell/shell_hooks().h"
+#include "shell/shell_hooks.h"
 #include "shell/window/colours.h"
 
 #include <optional>
@@ -60,7 +60,7 @@ void load_startup_art()
 
 void release_startup_art()
 {
-    shell_hooks.close_external_pedia();
+    shell_hooks().close_external_pedia();
     forget_tile();
     free_grey_table();
 }
