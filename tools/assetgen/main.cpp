@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/paths.h"
 #include "picture/contact_sheet.h"
 #include "picture/gif.h"
 #include "picture/source.h"
+#include "sound/recipe.h"
 #include "support.h"
 
 namespace qor::assetgen {
@@ -15,6 +17,16 @@ void build_picture(Arguments arguments)
 {
     Sources sources;
     write_output(arguments[1], encode_gif(make_picture(arguments[0], sources)));
+    if (arguments.size() > 2)
+        sources.write_dependencies(arguments[2], arguments[1]);
+}
+
+/// The output's name says which of the source's recipes to follow.
+void build_sound(Arguments arguments)
+{
+    Sources sources;
+    const std::string_view file = file_name_of(arguments[1]);
+    write_output(arguments[1], encode_wave(make_sound(arguments[0], file.substr(0, file.find('.')), sources)));
     if (arguments.size() > 2)
         sources.write_dependencies(arguments[2], arguments[1]);
 }
@@ -49,6 +61,7 @@ struct Command {
 /// Commands that the build runs take SOURCE OUTPUT DEPFILE; see qor_asset() in CMakeLists.txt.
 constexpr Command commands[] = {
     {"picture", "SOURCE.svg OUTPUT.GIF [DEPFILE]", 2, build_picture},
+    {"sound", "SOURCE.sound NAME.WAV [DEPFILE]", 2, build_sound},
     {"preview", "OUTPUT.png ZOOM SOURCE.svg...", 3, preview_pictures},
     {"palette", "[OUTPUT.png]", 0, show_palette},
 };
