@@ -7,12 +7,13 @@ namespace qor {
 void load_city_prefs();
 
 struct ProductionAdvice {
-    int item = 0;     ///< `automatic_item` to leave the production as it is
+    int item = 0;     ///< `automatic_item` or `no_item` to leave the production as it is
     int military = 0; ///< the best military unit, or `no_item`
     int domestic = 0; ///< the best of everything else, or `no_item`
 };
 
-/// `advice_only` is for the city window, which wants the two best items without the consequences of a choice.
+/// Makes the city current. For a computer nation it may also sell buildings, irrigate, and airlift or lose a unit.
+/// `advice_only` is for the city window: the two best items are then worked out even for a nation without units.
 ProductionAdvice choose_city_production(int city, bool advice_only = false);
 
 } // namespace qor
