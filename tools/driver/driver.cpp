@@ -45,7 +45,6 @@ Driver::Driver(DriverOptions options) : options_(options)
     if (const char* previous = std::getenv(configuration_variable))
         previous_configuration_folder_ = previous;
     ::setenv(configuration_variable, folder.path().c_str(), 1);
-    host::set_program_folder(folder.path());
     if (!options.first_start) {
         write_setting(IniKey::Language, "1");
         write_setting(IniKey::HeraldWarningShown, "1");

@@ -1,8 +1,10 @@
 #include "driver/run.h"
 
 #include "app/run_program.h"
+#include "base/paths.h"
 #include "host/clock.h"
 #include "host/headless/headless.h"
+#include "host/system/system.h"
 #include "host/windows/queue.h"
 #include "host/windows/window.h"
 
@@ -30,6 +32,7 @@ Driver::Run::Run(Size screen)
 
 void Driver::Run::hook_into_host()
 {
+    host::set_program_folder(current_folder());
     fatal_trap_.emplace();
     resumed_ms_ = host::clock_reading();
     host::headless::set_idle_step(idle_step_ms);
@@ -66,7 +69,8 @@ host::BoxAnswer Driver::Run::on_message_box(const host::MessageBoxSpec& box)
     if (!expected_boxes.empty() && box.text.find(expected_boxes.front()) != std::string::npos)
         expected_boxes.pop_front();
     else
-        faults_ += fmt::format("message box \"{}\": {}\n", box.caption, box.text.substr(0, box.text.find("Memory Info")));
+        faults_ +=
+            fmt::format("message box \"{}\": {}\n", box.caption, box.text.substr(0, box.text.find("Memory Info")));
     const bool has_yes = box.buttons == host::BoxButtons::YesNo || box.buttons == host::BoxButtons::YesNoCancel;
     return has_yes ? host::BoxAnswer::Yes : host::BoxAnswer::Ok;
 }

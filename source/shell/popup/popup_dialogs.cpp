@@ -124,6 +124,19 @@ void PopupDialogs::close_notice()
     qor::close_notice();
 }
 
+void PopupDialogs::show_aside(const Question& question)
+{
+    aside_ = std::make_unique<Popup>();
+    fill_popup(*aside_, question);
+    aside_->flags.set(PopupFlag::Modeless);
+    aside_->run();
+}
+
+void PopupDialogs::close_aside()
+{
+    aside_.reset();
+}
+
 void PopupDialogs::begin_progress(const Question& question)
 {
     progress_ = std::make_unique<Popup>();

@@ -30,10 +30,13 @@ public:
     std::optional<std::string> ask_text(std::string_view key, int max_length, std::string_view default_text) override;
     void show_notice(std::string_view key) override;
     void close_notice() override;
+    void show_aside(const Question& question) override;
+    void close_aside() override;
     void begin_progress(const Question& question) override;
     void end_progress() override;
 
 private:
+    std::unique_ptr<Popup> aside_;
     std::unique_ptr<Popup> progress_;
 };
 

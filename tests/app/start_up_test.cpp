@@ -1,0 +1,107 @@
+#include "base/files.h"
+#include "driver/driver.h"
+#include "host/ini.h"
+#include "klomb/drawing/port.h"
+#include "model/preferences.h"
+#include "model/text/text_settings.h"
+#include "qx/pc/pump.h"
+#include "qx/pc/resources.h"
+#include "shell/media/sound_effects.h"
+#include "shell/popup/show_popup.h"
+#include "shell/start/settings.h"
+#include "shell/start/start_win.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+TEST(StartUp, OnlyTheFirstStartAsksAboutHeralds)
+{
+    Driver driver({.first_start = true});
+    driver.answer("HERALDWARNING", 0);
+    driver.reach_main_menu();
+    EXPECT_FALSE(prefs.game_options.has(GameOption::AnimatedHeralds)) << "as read back from the file";
+    EXPECT_EQ(read_setting(IniKey::Language), 1);
+    EXPECT_EQ(read_setting(IniKey::HeraldWarningShown), 1);
+
+    driver.cancel("MAINMENU");
+    EXPECT_TRUE(driver.has_exited());
+}
+
+TEST(StartUp, CancellingTheLanguageEndsTheProgramAndAsksAgainNextTime)
+{
+    Driver driver({.first_start = true});
+    driver.folder.write("INTER.DAT", "@KEY\n1\n0\n1\n");
+    const ShownPopup shown = driver.wait_for_popup("");
+    ASSERT_EQ(shown.options.size(), 2U);
+    EXPECT_EQ(shown.options[1].id, Language::German);
+    driver.cancel("");
+    EXPECT_TRUE(driver.has_exited());
+    EXPECT_EQ(host::read_ini(ini_file, program_name, IniKey::Language), "0");
+}
+
+TEST(StartUp, AStoredLanguageIsUsedEvenWhenNotOnOffer)
+{
+    Driver driver;
+    for (const std::string& name : list_files(".", ".TXT"))
+        driver.folder.write(name.substr(0, name.size() - 3) + "GER", *read_text_file(name));
+    driver.folder.write("GAME.GER", "@MAINMENU\n@options\nNeues Spiel\n");
+    write_setting(IniKey::Language, "3");
+    driver.reach_main_menu();
+    EXPECT_EQ(driver.popup()->options.at(0).text, "Neues Spiel");
+}
+
+TEST(StartUp, PopupsGrowOnlyOnScreensWiderThanAThousand)
+{
+    for (const auto& [width, scale] : {std::pair{1000, 1}, {1024, 3}}) {
+        Driver driver({.screen = {width, 768}});
+        driver.reach_main_menu();
+        EXPECT_EQ(popup_settings().scale_num, scale) << width;
+    }
+}
+
+TEST(StartUp, TheStartWindowKeepsItsMargins)
+{
+    Driver driver({.screen = {1024, 768}});
+    driver.reach_main_menu();
+    EXPECT_EQ(start_window_place(Placement::Left, 376), 49);
+    EXPECT_EQ(start_window_place(Placement::Top, 227), 37);
+    EXPECT_EQ(start_window_place(Placement::Right, 376), QXClientWidth(main_window) - 392 - 49);
+    EXPECT_EQ(start_window_place(Placement::RightEdge, 2000), 0);
+    EXPECT_EQ(driver.popup()->rect.right, 1024 - 49);
+}
+
+TEST(StartUp, ClosingTheDesktopWindowAmidTheQuestionsEndsTheProgram)
+{
+    Driver driver;
+    driver.reach_main_menu();
+    driver.answer("MAINMENU");
+    driver.answer("SIZEOFMAP");
+    driver.answer("DIFFICULTY");
+    driver.close_desktop_window();
+    EXPECT_TRUE(driver.has_exited());
+}
+
+TEST(DriverFaults, EachKindOfFaultFailsTheScript)
+{
+    const std::vector<std::function<void()>> faults{
+        [] { show_popup("NO_SUCH_SECTION"); },
+        [] { GRPort().LoadGIFResource(12345, 0, 0, nullptr); },
+        [] { QXWaitButtonUp(nullptr, true, true, true); },
+    };
+    for (const auto& fault : faults) {
+        Driver driver;
+        driver.reach_main_menu();
+        EXPECT_THROW(driver.invoke(fault), DriverFailure);
+    }
+
+    Driver driver;
+    driver.reach_main_menu();
+    EXPECT_THROW(driver.answer("TRIBE"), DriverFailure);
+    EXPECT_THROW(driver.select("MAINMENU", 7), DriverFailure);
+    EXPECT_THROW(driver.wait_until("nothing", [] { return false; }), DriverFailure);
+}
+
+} // namespace
+} // namespace qor
