@@ -1,7 +1,6 @@
 #include "klomb/drawing/scale.h"
 
 #include "base/resettable.h"
-#include "qx/pc/pctimer.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -49,7 +48,7 @@ public:
         }
         if (chosen->ratio != wanted)
             build(*chosen, wanted);
-        chosen->last_used = QXTicks();
+        chosen->last_used = ++uses_;
         return chosen;
     }
 
@@ -60,6 +59,9 @@ public:
 
 private:
     std::array<ScaleTable, 16> tables_;
+    /// Counted, not timed: a map sets the scale thousands of times, and the host takes that many clock readings for a
+    /// wait.
+    std::uint64_t uses_ = 0;
 };
 
 ScaleCache cache;

@@ -22,7 +22,7 @@ struct ScaleTable {
     static constexpr int max_extent = 1024;
 
     Ratio ratio{0, 0};           ///< 0:0 until first built.
-    std::uint32_t last_used = 0; ///< In ticks.
+    std::uint64_t last_used = 0; ///< Higher is more recent.
     /// The source pixel shown at each destination pixel. The extra entry tells where a largest extent ends.
     std::array<int, max_extent + 1> source{};
 };

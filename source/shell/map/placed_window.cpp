@@ -20,8 +20,10 @@ const OnReset reset_input{[] { map_input = {}; }};
 Size window_size_for(const Rect& place, Size smallest)
 {
     const Rect screen = QXScreenRect();
+    // A window comes out a row shorter than asked for, and would otherwise shrink with every save and load.
+    const int lost_row = resuming_window_layout() ? 1 : 0;
     return {clamp(place.width() - border_cx2, smallest.width, screen.width()),
-            clamp(place.height() - border_cy2, smallest.height, screen.height())};
+            clamp(place.height() - border_cy2 + lost_row, smallest.height, screen.height())};
 }
 
 } // namespace
