@@ -71,8 +71,9 @@ TEST_F(Wave, MixingSaturatesAfterEachSoundInQueueOrder)
     play(Bytes(ring + 300, 228), 1); // +100, and it has the whole ring to itself
     play(Bytes(100, 228), 2);        // 127, not 200
     play(Bytes(200, 28), 3);         // -100
-    Bytes stereo(2 * 400, 128);
-    stereo.insert(stereo.end(), {0, 255});
+    Bytes stereo(2 * 401, 128);
+    stereo[800] = 0;
+    stereo[801] = 255;
     play(stereo, 4, WaveMode::Once, {.channels = 2});
     play(Bytes(401, 118), 5); // -10
     EXPECT_EQ(play(Bytes(500, 255), 6), 0) << "the sixth is dropped";

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/paths.h"
+#include "movie/movie.h"
 #include "picture/contact_sheet.h"
 #include "picture/gif.h"
 #include "picture/source.h"
@@ -29,6 +30,20 @@ void build_sound(Arguments arguments)
     write_output(arguments[1], encode_wave(make_sound(arguments[0], file.substr(0, file.find('.')), sources)));
     if (arguments.size() > 2)
         sources.write_dependencies(arguments[2], arguments[1]);
+}
+
+void build_movie(Arguments arguments)
+{
+    Sources sources;
+    write_movie(arguments[0], arguments[1], sources);
+    if (arguments.size() > 2)
+        sources.write_dependencies(arguments[2], arguments[1]);
+}
+
+void preview_movie(Arguments arguments)
+{
+    Sources sources;
+    write_contact_sheet(arguments[0], sample_movie(arguments[2], parse_number(arguments[1]), sources), 1);
 }
 
 void preview_pictures(Arguments arguments)
@@ -62,6 +77,8 @@ struct Command {
 constexpr Command commands[] = {
     {"picture", "SOURCE.svg OUTPUT.GIF [DEPFILE]", 2, build_picture},
     {"sound", "SOURCE.sound NAME.WAV [DEPFILE]", 2, build_sound},
+    {"movie", "SOURCE.svg OUTPUT.avi [DEPFILE]", 2, build_movie},
+    {"stills", "OUTPUT.png COUNT SOURCE.svg", 3, preview_movie},
     {"preview", "OUTPUT.png ZOOM SOURCE.svg...", 3, preview_pictures},
     {"palette", "[OUTPUT.png]", 0, show_palette},
 };

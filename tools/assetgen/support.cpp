@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "base/files.h"
+#include "movie/keyframes.h"
 
 namespace qor::assetgen {
 namespace {
@@ -29,7 +30,7 @@ std::string Sources::read(const std::string& path)
     if (!text)
         fail("cannot read {}", path);
     paths_.insert(std::filesystem::absolute(path).lexically_normal());
-    return *text;
+    return filter ? filter(*text) : at_frame(*text, 0);
 }
 
 void Sources::write_dependencies(const std::string& path, const std::string& output) const

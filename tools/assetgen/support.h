@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <span>
 #include <stdexcept>
@@ -26,6 +27,9 @@ template <typename... Values>
 class Sources {
 public:
     std::string read(const std::string& path);
+
+    /// Every file passes through it as it is read. Without one, keyframes take their values at frame 0.
+    std::function<std::string(std::string_view)> filter;
 
     /// Writes a rule in make's syntax: the output depends on every file read so far.
     void write_dependencies(const std::string& path, const std::string& output) const;

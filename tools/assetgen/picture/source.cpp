@@ -1,5 +1,7 @@
 #include "picture/source.h"
 
+#include <algorithm>
+
 #include "painters/painters.h"
 #include "picture/canvas.h"
 #include "picture/parts.h"
@@ -134,23 +136,40 @@ IndexRange parse_range(const std::string& text)
 
 } // namespace
 
-Picture make_picture(const std::string& path, Sources& sources)
+Canvas compose_picture(const std::string& path, Sources& sources)
+{
+    return Composer(parse_xml(sources.read(path)), path, sources).canvas();
+}
+
+Picture Colouring::apply(const Canvas& canvas) const
+{
+    return quantise(canvas, palette, range, dither, background);
+}
+
+Colouring choose_colouring(const std::string& path, Sources& sources, std::span<const Canvas> samples)
 {
     const Element root = parse_xml(sources.read(path));
-    const Composer composer(root, path, sources);
-
-    IndexRange range = game_colours;
-    Palette palette = game_palette();
+    Colouring colouring{game_palette(), game_colours, parse_number(root.get("data-dither", "0")), Index::Transparent};
     if (root.has("data-colours"))
-        range = parse_range(root.get("data-colours"));
-    if (const std::string from = root.get("data-palette", "game"); from == "own")
-        palette = fit_palette(colours_of(composer.canvas()), range);
-    else if (from != "game")
-        palette = make_picture(path_beside(path, from), sources).palette;
+        colouring.range = parse_range(root.get("data-colours"));
+    if (root.has("data-background"))
+        colouring.background = static_cast<std::uint8_t>(parse_number(root.get("data-background")));
 
-    const int dither = parse_number(root.get("data-dither", "0"));
-    const int background = root.has("data-background") ? parse_number(root.get("data-background")) : Index::Transparent;
-    return quantise(composer.canvas(), palette, range, dither, static_cast<std::uint8_t>(background));
+    if (const std::string from = root.get("data-palette", "game"); from == "own") {
+        std::vector<Rgb> colours;
+        for (const Canvas& sample : samples)
+            std::ranges::copy(colours_of(sample), std::back_inserter(colours));
+        colouring.palette = fit_palette(colours, colouring.range);
+    } else if (from != "game") {
+        colouring.palette = make_picture(path_beside(path, from), sources).palette;
+    }
+    return colouring;
+}
+
+Picture make_picture(const std::string& path, Sources& sources)
+{
+    const Canvas canvas = compose_picture(path, sources);
+    return choose_colouring(path, sources, {&canvas, 1}).apply(canvas);
 }
 
 } // namespace qor::assetgen
