@@ -1,4 +1,5 @@
 #include "app/plug_ins.h"
+#include "screens/city/city_window.h"
 
 namespace qor {
 namespace {
@@ -14,6 +15,14 @@ public:
     // Encyclopedia
 
     // City window
+    void create_city_window() override { qor::create_city_window(); }
+    void destroy_city_window() override { qor::destroy_city_window(); }
+    EventWin* city_window() override { return qor::city_window(); }
+    bool is_city_window_shown() const override { return qor::is_city_window_shown(); }
+    void run_city_command(CityCommand command) override { qor::run_city_command(command); }
+    void raise_city_window() override { qor::raise_city_window(); }
+    void reset_city_window_placement() override { qor::reset_city_window_placement(); }
+    void show_city_modal_notice() override { qor::show_city_modal_notice(); }
 };
 
 } // namespace

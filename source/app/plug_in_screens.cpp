@@ -1,4 +1,5 @@
 #include "app/plug_ins.h"
+#include "screens/city/city_window.h"
 
 namespace qor {
 namespace {
@@ -6,6 +7,21 @@ namespace {
 class GameScreens final : public Screens {
 public:
     // City window
+    void open_city_window(int city) override { qor::open_city_window(city); }
+    void begin_modal_city_window() override { qor::begin_modal_city_window(); }
+    void end_modal_city_window() override { qor::end_modal_city_window(); }
+    void close_city_window() override { qor::close_city_window(); }
+    void close_city_window_if_showing(int city) override { qor::close_city_window_if_showing(city); }
+    void redraw_city_window() override { qor::redraw_city_window(); }
+    void redraw_city_window_if_showing(int city) override { qor::redraw_city_window_if_showing(city); }
+    void redraw_city_panel(CityPanel panel) override { qor::redraw_city_panel(panel); }
+    void refresh_city_after_unit_move(int unit, int x, int y) override
+    {
+        qor::refresh_city_after_unit_move(unit, x, y);
+    }
+    void refresh_city_near_tile(int x, int y) override { qor::refresh_city_near_tile(x, y); }
+    int shown_city() const override { return qor::shown_city(); }
+    bool suspend_city_window(bool suspended) override { return qor::suspend_city_window(suspended); }
 
     // Tax rates
 
