@@ -21,7 +21,7 @@ constexpr int declined = 1;
 
 int shields_needed(int item)
 {
-    return item_cost(item) * cosmic.shield_box_rows;
+    return item_rows(item) * cosmic.shield_box_rows;
 }
 
 /// True when the player can buy the current city's item and wants to.
@@ -64,7 +64,7 @@ const std::string& item_name(int item)
     return heap_string(is_unit_item(item) ? unit_types[item].name : improvements[improvement_of_item(item)].name);
 }
 
-int item_cost(int item)
+int item_rows(int item)
 {
     return is_unit_item(item) ? unit_types[item].cost : improvements[improvement_of_item(item)].cost;
 }

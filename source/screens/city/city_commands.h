@@ -26,7 +26,7 @@ void unit_description(int unit);
 // Production items
 const std::string& item_name(int item);
 /// In rows of the shield box.
-int item_cost(int item);
+int item_rows(int item);
 /// The gold that completes the item, given the shields already stored for it.
 int rush_price(int item, int shields_stored);
 /// Such as "3 turns", at the current city's rate.

@@ -73,7 +73,7 @@ void add_item(Popup& list, int item)
 {
     const bool obsolete = is_wonder_item(item) && is_wonder_obsolete(wonder_of_item(item));
     list.add_option(fmt::format("{}{} |({}{})", obsolete ? "*" : "", item_name(item),
-                                format_turns_to_build(item_cost(item), shields_after_change(item)),
+                                format_turns_to_build(item_rows(item), shields_after_change(item)),
                                 is_unit_item(item) ? unit_figures(unit_types[item]) : ""),
                     option_of_item(item));
 }

@@ -96,7 +96,7 @@ void paint_production_box(CityWin& win)
         return;
 
     // A cheap item gets a shorter box and a dear one a wider.
-    const int cost = item_cost(item);
+    const int cost = item_rows(item);
     const bool cheap = cost < shield_box_rows;
     Store store = lay_out_store(win, win.scale(shield_box_corner, shield_box_size).moved(region.top_left()),
                                 cheap ? city_calc.shield_box_factor : cost, shield_box_rows);
