@@ -59,8 +59,8 @@ void install_callbacks(CityWin& win)
 {
     const auto store_place = [&win](auto) { window_layout.city_window = QXGetWindowRect(win); };
     win.on_left_click = win.on_right_click = [&win](Point at) { win.click(at); };
-    win.on_key = map_view_command_handler;
-    win.on_char = map_view_char_handler;
+    win.on_key = [](int key) { map_view_command_handler(key); };
+    win.on_char = [](char typed) { map_view_char_handler(typed); };
     win.on_close_query = [] {
         close_city_window();
         return false;
