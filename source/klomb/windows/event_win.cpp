@@ -86,13 +86,16 @@ void EventWin::attach_layers(Size)
     QXAttachEventRecord(*this, window);
 }
 
+bool qx_abandon_modal_loops = false;
+const OnReset reset_modal_loops{[] { qx_abandon_modal_loops = false; }};
+
 void EventWin::RunModal()
 {
     const auto alive = lifetime();
     modal = true;
     const DisabledParent disabled(host::parent_window(hwnd()));
     while (!alive.expired() && modal) {
-        if (has_window())
+        if (has_window() && !qx_abandon_modal_loops)
             QXPumpOnce();
         else
             EndModal();

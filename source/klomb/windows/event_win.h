@@ -49,6 +49,9 @@ struct EventTable {
     NumberCallback on_vthumb;
 };
 
+/// Set to unwind a program that is closing: every modal loop, running or yet to run, then ends at once.
+extern bool qx_abandon_modal_loops;
+
 class EventWin : public Screen, public EventTable {
 public:
     static constexpr int largest_extent = 0x4000;

@@ -11,7 +11,4 @@ void dispatch_menu_command(MenuId menu, Command item);
 /// The command's plain meaning. Those of the Cheat menu do nothing outside cheat mode.
 void run_command(Command command);
 
-/// While a city's turn is computed or shown, no command may change the game. Tells the player so and answers true.
-bool refuse_during_city_visit();
-
 } // namespace qor

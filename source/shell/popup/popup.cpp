@@ -139,8 +139,8 @@ void Popup::wait_for_player()
 
     while (!flags.has(PopupFlag::Finished)) {
         GameWin* window = view_ ? view_->window() : nullptr;
-        if (!window || !window->has_window()) {
-            // It went with its parent, so no answer can come.
+        if (!window || !window->has_window() || qx_abandon_modal_loops) {
+            // It went with its parent, or the program is closing, so no answer can come.
             result = flags.has(PopupFlag::Cancel) ? popup_cancelled : 0;
             finish();
         } else if (!on_idle) {
