@@ -1,0 +1,24 @@
+// What the values of a workspace row mean while the unit-types editor is open.
+#pragma once
+
+namespace qor {
+
+struct UnitTypeValue {
+    enum : int {
+        Prerequisite,
+        ObsoleteBy,
+        Role,
+        Domain,
+        Cost,
+        Capacity,
+        Moves, ///< Whole moves.
+        Range,
+        Attack,
+        Defence,
+        HitPoints, ///< Whole points.
+        Firepower,
+        Abilities, ///< The bits of `UnitAbilities`.
+    };
+};
+
+} // namespace qor

@@ -1,0 +1,13 @@
+// Writes the game's pictures back into their sheets, in the scenario folder.
+#pragma once
+
+namespace qor {
+
+void save_units_sheet();
+void save_cities_sheet();
+void save_terrain1_sheet();
+void save_terrain2_sheet();
+void save_advance_icons_sheet();
+void save_improvement_icons_sheet();
+
+} // namespace qor
