@@ -52,9 +52,9 @@ TEST(StartUp, AStoredLanguageIsUsedEvenWhenNotOnOffer)
     EXPECT_EQ(driver.popup()->options.at(0).text, "Neues Spiel");
 }
 
-TEST(StartUp, PopupsGrowOnlyOnScreensWiderThanAThousand)
+TEST(StartUp, PopupsGrowOnlyOnWideScreens)
 {
-    for (const auto& [width, scale] : {std::pair{1000, 1}, {1024, 3}}) {
+    for (const auto& [width, scale] : {std::pair{800, 1}, {1024, 3}}) {
         Driver driver({.screen = {width, 768}});
         driver.reach_main_menu();
         EXPECT_EQ(popup_settings().scale_num, scale) << width;

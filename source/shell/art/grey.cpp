@@ -67,6 +67,7 @@ void end_fade()
 {
     game_palette().EndCrossFade();
     refresh_game_palette();
+    game_palette().AnimateEntries(first_colour, colour_count); // A commit alone shows only with the next drawing.
 }
 
 } // namespace

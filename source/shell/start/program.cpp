@@ -67,14 +67,13 @@ void run_game_program()
 {
     const ResourceFile tiles("TILES.DLL");
     if (init_game_program()) {
-        while (!program_is_closing()) {
+        while (!program_is_closing() && main_menu() && !program_is_closing()) {
             game_running = true;
-            if (!main_menu())
-                break;
             create_game_windows();
             play_game();
             if (shutdown_done)
                 return;
+            game_running = false; // So that closing the main window at the main menu asks nothing.
             destroy_game_windows();
         }
     }
