@@ -1,5 +1,7 @@
 #include "app/plug_ins.h"
 #include "screens/city/city_window.h"
+#include "screens/reports/report_window.h"
+#include "screens/reports/reports.h"
 
 namespace qor {
 namespace {
@@ -26,6 +28,14 @@ public:
     // Tax rates
 
     // Reports
+    void close_report_window() override { qor::close_report_window(report_window()); }
+    void refresh_defence_report() override { refresh_report_if_showing(Report::Defence); }
+    void show_intelligence_report(int viewer, int nation) override { qor::show_intelligence_report(viewer, nation); }
+    void show_supply_and_demand(int nation, int commodity) override { qor::show_supply_and_demand(nation, commodity); }
+    void show_power_graph() override { qor::show_power_graph(); }
+    void show_historians() override { qor::show_historians(); }
+    void show_score_report(int nation) override { qor::show_score_report(nation); }
+    void show_score_summary(int nation) override { qor::show_score_summary(nation); }
 
     // Encyclopedia
 

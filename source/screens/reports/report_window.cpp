@@ -5,7 +5,6 @@
 #include "host/windows/frame.h"
 #include "klomb/drawing/ctable.h"
 #include "model/text/labels.h"
-#include "qx/pc/resources.h"
 #include "shell/popup/popup_settings.h"
 #include "shell/window/drawing.h"
 
@@ -21,7 +20,6 @@ constexpr int button_margin = 2;
 struct ReportsModule {
     ReportFonts fonts;
     ReportWin window;
-    ResourceFile tiles_library{"TILES.DLL"};
 };
 
 std::unique_ptr<ReportsModule> reports;

@@ -82,7 +82,7 @@ struct ReportFonts {
     Font report_font_12b{FontFamily::Serif, 12, FontStyle::Bold};
 };
 
-/// Makes the window object and the fonts, and opens the library of backgrounds. The first use of any does so too.
+/// Makes the window object and the fonts. The first use of either does so too.
 void init_reports_module();
 /// Happens by itself when the host stops.
 void exit_reports_module();

@@ -19,7 +19,7 @@ void show_intelligence_report(int viewer, int subject);
 /// Lets a nation that knows commerce look up one commodity after another.
 void pick_commodity(int nation);
 /// The known cities that want the commodity, and the nation's own that offer it. Answers the city chosen, a negative
-/// number for Cancel, or 1 when there is none to list.
+/// number for Cancel, or else what the notice that there are none answered.
 int show_supply_and_demand(int nation, int commodity);
 
 void show_wonders_report(int nation);
