@@ -25,6 +25,9 @@ public:
 
     virtual Answer show(const Question& question) { return {question.selected.value_or(0)}; }
 
+    /// Where later popups go when they name no place; negative values count from the right and bottom edges.
+    virtual void set_default_position(Point /*position*/) {}
+
     /// Nothing when cancelled.
     virtual std::optional<std::string> ask_text(std::string_view /*key*/, int /*max_length*/,
                                                 std::string_view default_text)

@@ -14,6 +14,7 @@ struct MeetingState {
     bool will_demand = false;
     bool planned_demand = false;
     bool war_plan = false; ///< the computer hides a decision to attack
+    bool runaway = false;  ///< the human is so far ahead that everyone is against it
     int alliance_need = 0;
     int target = 0; ///< a third nation that the computer wants the human to turn against
     int strongest_enemy = 0;
