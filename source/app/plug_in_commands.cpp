@@ -1,5 +1,6 @@
 #include "app/plug_ins.h"
 #include "model/records/tables.h"
+#include "screens/kingdom/kingdom_commands.h"
 #include "screens/reports/picture_popup.h"
 #include "screens/reports/reports.h"
 #include "shell/commands/command_table.h"
@@ -10,6 +11,8 @@ namespace qor {
 void plug_in_commands()
 {
     // Kingdom
+    set_command_action(Command::FindCity, find_city);
+    set_command_action(Command::Revolution, start_revolution);
 
     // Palace
 

@@ -2,6 +2,7 @@
 #include "screens/city/city_window.h"
 #include "screens/reports/report_window.h"
 #include "screens/reports/reports.h"
+#include "screens/tax/tax_window.h"
 
 namespace qor {
 namespace {
@@ -26,6 +27,8 @@ public:
     bool suspend_city_window(bool suspended) override { return qor::suspend_city_window(suspended); }
 
     // Tax rates
+    void open_tax_window(int nation) override { qor::open_tax_window(nation); }
+    void enforce_rate_limits(int nation) override { qor::enforce_rate_limits(nation); }
 
     // Reports
     void close_report_window() override { qor::close_report_window(report_window()); }
