@@ -4,6 +4,7 @@
 #include "base/scoped_value.h"
 #include "shell/popup/popup.h"
 #include "shell/popup/popup_pictures.h"
+#include "shell/popup/popup_settings.h"
 #include "shell/popup/popup_view.h"
 #include "shell/popup/show_popup.h"
 #include "shell/window/desktop.h"
@@ -130,6 +131,11 @@ void PopupDialogs::show_aside(const Question& question)
     fill_popup(*aside_, question);
     aside_->flags.set(PopupFlag::Modeless);
     aside_->run();
+}
+
+void PopupDialogs::set_default_position(Point position)
+{
+    set_popup_default_position(position.x, position.y);
 }
 
 void PopupDialogs::close_aside()

@@ -27,6 +27,7 @@ public:
     ~PopupDialogs() override;
 
     Answer show(const Question& question) override;
+    void set_default_position(Point position) override;
     std::optional<std::string> ask_text(std::string_view key, int max_length, std::string_view default_text) override;
     void show_notice(std::string_view key) override;
     void close_notice() override;
