@@ -172,10 +172,8 @@ TEST_F(NewGameTest, AFlatPremadeWorldStaysFlatAndInheritsNothing)
 TEST_F(NewGameTest, AGameIsPlayedSavedAndResumed)
 {
     driver.start_new_game();
-    driver.press('b');
-    driver.answer_text("NAMECITY", "Harbour");
     driver.end_turn();
-    const int turn = game.turn;
+    nations[game.player_nation].treasury = 321;
     driver.pick_menu("Game", "Save");
     driver.choose_file("mine");
     driver.answer("SAVEOK");
@@ -183,8 +181,8 @@ TEST_F(NewGameTest, AGameIsPlayedSavedAndResumed)
     EXPECT_FALSE(game_windows_open);
 
     driver.start_saved_game("mine.sav");
-    EXPECT_EQ(game.turn, turn);
-    EXPECT_EQ(cities[0].name, "Harbour");
+    EXPECT_EQ(game.turn, 2);
+    EXPECT_EQ(nations[viewing_nation].treasury, 321);
 }
 
 TEST_F(NewGameTest, AScenarioIsIntroducedAndAnyOfItsNationsCanBePlayed)

@@ -70,7 +70,7 @@ host::BoxAnswer Driver::Run::on_message_box(const host::MessageBoxSpec& box)
         expected_boxes.pop_front();
     else
         faults_ +=
-            fmt::format("message box \"{}\": {}\n", box.caption, box.text.substr(0, box.text.find("Memory Info")));
+            fmt::format("message box \"{}\": {}\n", box.caption, box.text.substr(0, box.text.find("Stack trace")));
     const bool has_yes = box.buttons == host::BoxButtons::YesNo || box.buttons == host::BoxButtons::YesNoCancel;
     return has_yes ? host::BoxAnswer::Yes : host::BoxAnswer::Ok;
 }
