@@ -1,4 +1,4 @@
-// Every report, in a game that has just begun and in one with a full table of cities.
+// Every report, in a game that has just begun and in one that is far advanced.
 #include "engine/city/city_calc.h"
 #include "engine/city/city_lifecycle.h"
 #include "engine/city/city_turn.h"
@@ -101,8 +101,10 @@ void age_the_world()
     game.turn = 480;
     for (int slot = first_nation; slot < nation_slots; ++slot)
         advance_nation(slot);
-    for (int y = 2; y < world_map.height - 2; y += 2) {
-        for (int x = 0; x < world_map.width && game.city_count < max_cities; x += 2) {
+    for (MapTile& tile : world_map.tiles)
+        tile.seen_by = NationSet::all().bits();
+    for (int y = 2; y < world_map.height - 2; y += 4) {
+        for (int x = 0; x < world_map.width && game.city_count < max_cities; x += 4) {
             if (!is_ocean(x, y) && city_or_unit_owner_at(x, y) == none)
                 add_grown_city(x, y);
         }
@@ -114,7 +116,7 @@ void age_the_world()
 
 void visit_late_reports(Tour& tour)
 {
-    tour.start_new_game({.map_size = 1, .opponents = 6});
+    tour.start_new_game({.map_size = 2, .opponents = 6});
     tour.invoke(age_the_world);
     visit_by_keys(tour);
 

@@ -161,7 +161,7 @@ enum class Label : int {
     Disorder = 134,
     TotalCost = 135,
     TotalIncome = 136,
-    Discoveries = 137, ///< "An advance every"
+    Discoveries = 137, ///< "Time per advance"
     OfThe = 140,       ///< "of the"
     Allied = 141,
     Peace = 142,
@@ -257,7 +257,7 @@ enum class Label : int {
     ContinueButton = 241,
     AboutGovernments = 242,
     WonderArticle = 243, ///< "the"
-    Building = 244,      ///< "building the"
+    Building = 244,      ///< "building"
     Unexplored = 245,
     FirstCityStyle = 246, ///< a run of 4: "Ancient" to "Medieval"
     Ok = 254,

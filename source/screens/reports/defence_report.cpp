@@ -99,6 +99,27 @@ std::vector<int> listed_types(int nation, int view)
     return types;
 }
 
+/// A list too long for the column takes two lines of smaller print.
+void draw_abilities(ReportWin& window, std::string_view text, int y)
+{
+    constexpr int small_line_pitch = 11;
+    const int x = window.client_x + Column::abilities;
+    const int room = window.client_rect.right - margin - window.scroll_bar_width - x;
+    use_ink(Ink::Gold, Ink::DeepShadow);
+    if (text_width(text) <= room) {
+        draw_text(window, text, x, y);
+        return;
+    }
+    const Font& small = report_fonts().report_font_12b;
+    set_text_font(small);
+    if (const std::size_t comma = cut_to_width(small, text, room).rfind(", "); comma != text.npos) {
+        draw_text(window, text.substr(0, comma + 1), x, y - small_line_pitch / 2);
+        text.remove_prefix(comma + 2);
+        y += small_line_pitch - small_line_pitch / 2;
+    }
+    draw_text(window, cut_to_width(small, text, room), x, y);
+}
+
 void draw_forces(ReportWin& window, int type, int y)
 {
     const UnitType& rule = unit_types[type];
@@ -112,10 +133,10 @@ void draw_forces(ReportWin& window, int type, int y)
     use_ink(Ink::Gold, Ink::DeepShadow);
     if (nation.units_alive[type] != 0)
         write(Column::serving, counted(nation.units_alive[type], Label::InService));
-    write(Column::abilities, abilities_text(rule));
     use_ink(Ink::Turquoise, Ink::DeepShadow);
     if (nation.units_in_production[type] != 0)
         write(Column::on_order, counted(nation.units_in_production[type], Label::InProduction));
+    draw_abilities(window, abilities_text(rule), y);
 }
 
 void draw_losses(ReportWin& window, int type, int y)

@@ -13,6 +13,8 @@
 #include "shell/popup/popup_pictures.h"
 #include "shell/popup/show_popup.h"
 
+#include <algorithm>
+
 namespace qor {
 namespace {
 
@@ -58,6 +60,12 @@ void fill_list(Popup& popup, int nation)
     for (int other = first_nation; other < nation_slots; ++other) {
         if (other != nation && is_alive(other) && (hears_of_everyone(nation) || in_contact(nation, other)))
             popup.add_option(nation_entry(nation, other), other);
+    }
+    // A popup measures its options in the text font, which is wider than the list's: too wide for a small screen.
+    popup.widest_option = 0;
+    for (const PopupOption& option : popup.options) {
+        const int width = QXTextWidth(popup.list_font->handle, option.text) + 2 * popup.section_gap;
+        popup.widest_option = std::max(popup.widest_option, option_picture_margin + width);
     }
 }
 

@@ -35,12 +35,15 @@ int draw_research_in_hand(ReportWin& window, int top)
 
 void on_science_click(Point at)
 {
-    look_up_advance_at(report_window(), report_window().nation_shown, at);
+    ReportWin& window = report_window();
+    if (look_up_advance_at(window, window.nation_shown, at))
+        window.FocusFirstControl();
 }
 
 void on_science_goal()
 {
     choose_research_goal(report_window().nation_shown, true, no_victim);
+    report_window().FocusFirstControl(); // A popup leaves the focus with the main window.
 }
 
 void draw_science_report()

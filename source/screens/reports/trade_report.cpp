@@ -112,6 +112,7 @@ void draw_trade_report()
 void on_trade_supply()
 {
     pick_commodity(report_window().nation_shown);
+    report_window().FocusFirstControl(); // A popup leaves the focus with the main window.
 }
 
 } // namespace
