@@ -123,7 +123,8 @@ void draw_commerce(CityWin& win)
     if (this_city::owner_knows(AdvanceId::Commerce)) {
         draw_text(win, commodity_line(Label::Supplies, city.supplies), at.x, at.y);
         draw_text(win, commodity_line(Label::Demands, city.demands), at.x, at.y + line);
-        at.y += 3 * line; // The third stays empty.
+        // An empty line follows, unless the routes need the room.
+        at.y += (city.route_count < max_routes ? 3 : 2) * line;
     }
     at.y += win.scale(2);
     for (int route = 0; route < std::min<int>(city.route_count, max_routes); ++route, at.y += line)

@@ -67,6 +67,13 @@ public:
         draw_icons(win_, icon, {x, rect_.top + win_.scale(1) + nudge_}, count, step_);
     }
 
+    /// Dark lettering at the right end needs something pale behind it.
+    void plate_above(std::string_view text) const
+    {
+        fill_rect(win_, {right() - text_width(text) - win_.scale(2), above(), right(), rect_.top},
+                  CityColour::LossShadow);
+    }
+
     int above() const { return rect_.top - win_.scale(text_height); }
     int below() const { return rect_.bottom; }
 
@@ -100,10 +107,10 @@ void write_food_texts(const Band& band, int eaten, int surplus)
     if (const int by_route = city_calc.food_routes_in - city_calc.food_routes_out; by_route != 0)
         text += fmt::format(" ({} {})", by_route, label_text(Label::ByRoute));
     band.write(text, Align::Left, band.above(), CityColour::Food);
+    text = labelled_amount(surplus < 0 ? Label::Hunger : Label::Surplus, std::abs(surplus));
     if (surplus < 0)
-        band.write(labelled_amount(Label::Hunger, -surplus), Align::Right, band.above(), CityColour::Loss);
-    else
-        band.write(labelled_amount(Label::Surplus, surplus), Align::Right, band.above(), CityColour::FoodSurplusText);
+        band.plate_above(text);
+    band.write(text, Align::Right, band.above(), surplus < 0 ? CityColour::Loss : CityColour::FoodSurplusText);
 }
 
 void draw_food_row(CityWin& win)

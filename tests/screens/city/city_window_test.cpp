@@ -12,6 +12,7 @@
 #include "model/map/tiles.h"
 #include "qx/pc/library.h"
 #include "qx/pc/pump.h"
+#include "qx/pc/resources.h"
 #include "screens/city/city_commands.h"
 #include "screens/city/city_win.h"
 #include "shell/art/art_sprites.h"
@@ -40,6 +41,7 @@ protected:
         });
         init_screen_metrics();
         set_popup_colours();
+        QXOpenResourceFile("TILES.DLL");
         load_game_art();
         desktop.Create("", WindowFlag::Popup, {}, {screen_width, screen_height}, game_palette());
         QXShowWindow(desktop);
