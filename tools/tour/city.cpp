@@ -1,5 +1,6 @@
 // The city window, for a new village and for a great city, with each of its panels and questions.
 #include "base/numbers.h"
+#include "engine/city/city_lifecycle.h"
 #include "engine/units/unit_lifecycle.h"
 #include "model/cities/city_queries.h"
 #include "model/cities/production_item.h"
@@ -37,13 +38,13 @@ void stop_at_question(Tour& tour, std::string_view key, std::function<void()> co
 void visit_city(Tour& tour)
 {
     tour.start_new_game();
-    tour.press('b');
-    tour.answer("NAMECITY");
-    tour.accept_popups();
+    tour.invoke([] {
+        const Unit settlers = units[game.active_unit];
+        open_city_window(create_city(settlers.x, settlers.y, settlers.owner));
+    });
     tour.stop("village");
     const int city = shown_city();
-    tour.invoke(leave_city_window);
-    tour.accept_popups();
+    tour.press(host::Key::Escape);
 
     tour.invoke([city] {
         make_great(city);
