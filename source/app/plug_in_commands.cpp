@@ -1,5 +1,6 @@
 #include "app/plug_ins.h"
 #include "model/records/tables.h"
+#include "screens/council/council.h"
 #include "screens/kingdom/kingdom_commands.h"
 #include "screens/reports/picture_popup.h"
 #include "screens/reports/reports.h"
@@ -17,6 +18,8 @@ void plug_in_commands()
     // Palace
 
     // Council
+    set_command_action(Command::Council, [] { show_council(viewing_nation); });
+    set_command_action(Command::CheatCouncil, [] { show_council(viewing_nation, true); });
 
     // Advisors' reports
     set_command_action(Command::CityStatusReport, [] { show_city_status_report(viewing_nation); });

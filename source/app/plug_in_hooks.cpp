@@ -1,5 +1,6 @@
 #include "app/plug_ins.h"
 #include "screens/city/city_window.h"
+#include "screens/leaders/portrait_dialog.h"
 
 namespace qor {
 namespace {
@@ -11,6 +12,7 @@ public:
     // Hall of fame and credits
 
     // Leader portraits
+    void pick_leader_portrait(int nation) override { qor::pick_leader_portrait(nation); }
 
     // Encyclopedia
 

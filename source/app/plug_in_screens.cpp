@@ -1,5 +1,7 @@
 #include "app/plug_ins.h"
 #include "screens/city/city_window.h"
+#include "screens/council/council.h"
+#include "screens/leaders/meet_king.h"
 #include "screens/reports/report_window.h"
 #include "screens/reports/reports.h"
 #include "screens/tax/tax_window.h"
@@ -43,8 +45,12 @@ public:
     // Encyclopedia
 
     // Council
+    void show_council(int nation) override { qor::show_council(nation); }
 
     // Leaders
+    void open_meet_king(int human, int computer) override { qor::open_meet_king(human, computer); }
+    void set_king_mood(LeaderMood mood) override { qor::set_king_mood(mood); }
+    void close_meet_king() override { qor::close_meet_king(); }
 
     // Palace
 

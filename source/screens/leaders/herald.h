@@ -1,0 +1,37 @@
+// A foreign leader's herald: a transparent movie over the throne room, whose gestures follow the talks.
+#pragma once
+
+#include "engine/outside/screens.h"
+#include "klomb/avi_video.h"
+#include "model/sound_ids.h"
+
+#include <optional>
+
+namespace qor {
+
+inline constexpr int leader_sound_channel = 1;
+
+/// What a tribe's drummers play throughout a meeting.
+Sound drum_loop_of(int tribe);
+
+class Herald {
+public:
+    explicit Herald(int tribe) : tribe_(tribe) {}
+
+    /// Over the finished picture of `room`. Puts the herald's colours, from the open library, into `palette`.
+    bool set_up(GameWin& room, CTable& palette);
+    void show();
+    /// Plays the entrance, after which the herald idles.
+    void enter();
+    /// Ignored unless the herald is idling.
+    void react(LeaderMood mood);
+
+private:
+    void play_next();
+
+    int tribe_;
+    AVIVideo movie_;
+    std::optional<LeaderMood> pending_mood_;
+};
+
+} // namespace qor
