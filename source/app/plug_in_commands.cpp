@@ -1,4 +1,11 @@
 #include "app/plug_ins.h"
+#include "editor/cheats/cheat_mode.h"
+#include "editor/cheats/city_cheat.h"
+#include "editor/cheats/map_cheats.h"
+#include "editor/cheats/nation_cheats.h"
+#include "editor/cheats/ruler_cheat.h"
+#include "editor/cheats/scenario_parameters.h"
+#include "editor/cheats/unit_cheats.h"
 #include "model/records/tables.h"
 #include "screens/council/council.h"
 #include "screens/kingdom/kingdom_commands.h"
@@ -38,6 +45,25 @@ void plug_in_commands()
     show_news_question = show_news_popup;
 
     // Cheats
+    set_command_action(Command::ToggleCheatMode, toggle_cheat_mode);
+    set_command_action(Command::ToggleScenarioEditing, toggle_scenario_editing);
+    set_command_action(Command::SaveScenario, save_scenario);
+    set_command_action(Command::ScenarioParameters, edit_scenario_parameters);
+    set_command_action(Command::CheatCreateUnit, cheat_create_unit);
+    set_command_action(Command::CheatDeleteUnits, cheat_delete_units_at_cursor);
+    set_command_action(Command::CheatEditUnit, cheat_edit_unit);
+    set_command_action(Command::CheatRevealMap, cheat_reveal_map);
+    set_command_action(Command::CheatEditTerrain, cheat_edit_terrain);
+    set_command_action(Command::CheatRepeatTerrain, cheat_repeat_terrain);
+    set_command_action(Command::CheatEditCity, cheat_edit_city);
+    set_command_action(Command::CheatEditKing, cheat_edit_king);
+    set_command_action(Command::CheatSetHumanPlayer, cheat_set_human_player);
+    set_command_action(Command::CheatSetGameTurn, cheat_set_game_turn);
+    set_command_action(Command::CheatDestroyNation, cheat_destroy_nation);
+    set_command_action(Command::CheatCompleteResearch, cheat_complete_research);
+    set_command_action(Command::CheatEditAdvances, cheat_edit_advances);
+    set_command_action(Command::CheatChangeGovernment, cheat_change_government);
+    set_command_action(Command::CheatSetMoney, cheat_set_money);
 
     // Rules editors
 

@@ -134,6 +134,11 @@ bool make_folder(std::string_view path)
     return is_folder(path);
 }
 
+bool remove_empty_folder(std::string_view path)
+{
+    return ::rmdir(native_path(path).c_str()) == 0;
+}
+
 std::vector<std::string> list_files(std::string_view folder, std::string_view extension)
 {
     return list_entries(folder, fs::file_type::regular, extension);

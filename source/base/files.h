@@ -29,6 +29,9 @@ bool remove_file(std::string_view path);
 /// Makes the missing folders above it too; true when it exists afterwards.
 bool make_folder(std::string_view path);
 
+/// Leaves a folder that holds anything.
+bool remove_empty_folder(std::string_view path);
+
 /// Bare names, sorted without regard to case. An `extension` such as ".ALT" matches in any case.
 std::vector<std::string> list_files(std::string_view folder, std::string_view extension = {});
 std::vector<std::string> list_folders(std::string_view folder);

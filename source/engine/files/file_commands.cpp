@@ -77,12 +77,6 @@ void describe_game_in_slots()
     set_string_slot(4, difficulty_names[game.difficulty]);
 }
 
-void tell_system_error(std::string_view key)
-{
-    set_string_slot(0, errno != 0 ? std::strerror(errno) : "");
-    tell(key);
-}
-
 void tell_refusal(LoadResult result)
 {
     switch (result) {
@@ -129,6 +123,12 @@ void start_sound_of_loaded_game()
 }
 
 } // namespace
+
+void tell_system_error(std::string_view key)
+{
+    set_string_slot(0, errno != 0 ? std::strerror(errno) : "");
+    tell(key);
+}
 
 void select_save_extension()
 {

@@ -35,6 +35,9 @@ void reload_game_files();
 /// The name that the save dialog offers, with `game_file_extension`.
 std::string default_save_name();
 
+/// Shows a section with the last system error in string slot 0.
+void tell_system_error(std::string_view key);
+
 void save_game_command(bool as_scenario);
 
 /// **True when a game was loaded.** Its path is then left in `text_line`.
