@@ -6,6 +6,9 @@
 #include "editor/cheats/ruler_cheat.h"
 #include "editor/cheats/scenario_parameters.h"
 #include "editor/cheats/unit_cheats.h"
+#include "editor/rules/cosmic_editor.h"
+#include "editor/rules/terrain_editor.h"
+#include "editor/rules/unit_type_editor.h"
 #include "model/records/tables.h"
 #include "screens/council/council.h"
 #include "screens/kingdom/kingdom_commands.h"
@@ -66,6 +69,9 @@ void plug_in_commands()
     set_command_action(Command::CheatSetMoney, cheat_set_money);
 
     // Rules editors
+    set_command_action(Command::CosmicEditor, run_cosmic_editor);
+    set_command_action(Command::TerrainEditor, run_terrain_editor);
+    set_command_action(Command::UnitTypeEditor, run_unit_type_editor);
 
     // Picture editors
 

@@ -70,6 +70,9 @@ protected:
     /// OK, the second button if any, Help and Cancel, which Esc presses. Answers the second button.
     SButton* add_bottom_row(std::optional<SecondButton> second = {});
 
+    /// The top edge of the bottom row.
+    int bottom_row_top() const { return client_height - button_height - button_gap; }
+
     virtual void on_ok() = 0;
     virtual void on_help();
     virtual void on_cancel() { finish(); }
@@ -101,11 +104,17 @@ private:
     void close_combo_dropdowns();
 
     ScopedValue<EditWin*> as_running_editor_;
-    ScopedValue<const Font*> edit_font_;
     ScopedPopupParent popup_parent_;
     GRPort background_;
     int next_control_id_ = first_control_id;
 };
+
+/// Makes a hidden, centred window over the running editor, which its modal loop will disable.
+void create_editor_dialog(QorWin& dialog, std::string_view title, Size client);
+
+/// A button in the popups' font. `area` is in the window, not in its client area.
+void create_editor_button(SButton& button, QorWin& owner, int id, const Rect& area, Label caption,
+                          std::function<void()> action);
 
 /// Replaces the lines, and keeps the number of the selected one.
 void fill_combo(SComboBox& combo, std::span<const std::string> lines);

@@ -1,0 +1,147 @@
+#include "editor/events/text_dialog.h"
+
+#include "base/strings.h"
+#include "editor/edit_win.h"
+#include "host/dialogs/message_box.h"
+#include "model/events/event_list.h"
+#include "model/text/labels.h"
+#include "shell/popup/show_popup.h"
+#include "shell/window/drawing.h"
+
+#include <algorithm>
+
+namespace qor {
+namespace {
+
+constexpr int dialog_width = 600;
+constexpr int text_margin = 4;
+constexpr int ok_id = 101;
+constexpr int cancel_id = 102;
+
+/// The script's reader would take such a line for the end of the message or of the whole script.
+bool breaks_script(std::string_view line)
+{
+    line = trimmed(line);
+    return line.starts_with('@') || equals_ignoring_case(line, "ENDTEXT");
+}
+
+class TextDialog : public QorWin {
+public:
+    TextDialog(int event, std::string_view caption);
+
+    bool run();
+
+private:
+    void add_text_box();
+    void add_buttons();
+    std::vector<std::string> typed_lines() const;
+    void on_ok();
+
+    const int event_;
+    const int button_height_ = editor_button_height();
+    bool accepted_ = false;
+    SEditBox text_box_;
+    SButton ok_;
+    SButton cancel_;
+};
+
+TextDialog::TextDialog(int event, std::string_view caption) : event_(event)
+{
+    create_editor_dialog(*this, caption, {dialog_width, max_event_text_lines * editor_font().height + button_height_});
+    add_text_box();
+    add_buttons();
+    on_pre_paint = [this] {
+        paint_frame();
+        fill_rect(*this, client_rect, Colour::Background);
+    };
+}
+
+void TextDialog::add_text_box()
+{
+    std::string text;
+    for (std::string_view separator; const std::string& line : scenario_events[event_].text_lines) {
+        text.append(separator).append(line);
+        separator = "\r\n";
+    }
+
+    constexpr int spare = 2 * text_margin + 1;
+    const Rect area = Rect::from_size(client_x + text_margin, client_y + text_margin, client_width - spare,
+                                      client_height - button_height_ - spare);
+    const ScopedValue font(qx_edit_font, &editor_font());
+    text_box_.CreateInRect(*this, EditWin::first_control_id, area, text, {EditStyle::MultiLine, EditStyle::WantReturn});
+}
+
+void TextDialog::add_buttons()
+{
+    constexpr int gap = EditWin::button_gap;
+    const Rect left = Rect::from_size(client_x + gap, client_rect.bottom - button_height_ - gap,
+                                      (client_width - 3 * gap) / 2, button_height_);
+    create_editor_button(ok_, *this, ok_id, left, Label::Ok, [this] { on_ok(); });
+    create_editor_button(cancel_, *this, cancel_id, left.moved(left.width() + gap, 0), Label::Cancel,
+                         [this] { EndModal(); });
+    cancel_button = &cancel_;
+}
+
+bool TextDialog::run()
+{
+    const ScopedPopupParent popup_parent(this);
+    Repaint();
+    QXShowWindow(*this);
+    FocusFirstControl();
+    RunModal();
+    close();
+    return accepted_;
+}
+
+/// The lines as the box has wrapped them, up to the first empty one.
+std::vector<std::string> TextDialog::typed_lines() const
+{
+    std::vector<std::string> lines;
+    for (int number = 0; number < max_event_text_lines; ++number) {
+        std::string line = QXEditGetLine(text_box_, number, max_event_text_length);
+        if (line.empty())
+            break;
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+void TextDialog::on_ok()
+{
+    const std::vector<std::string> lines = typed_lines();
+    if (std::any_of(lines.begin(), lines.end(), breaks_script)) {
+        show_popup(debug_text_base, "BADTEXTLINE");
+        QXSetFocus(text_box_);
+        return;
+    }
+
+    scenario_events[event_].text_lines.clear();
+    compact_event_heap();
+    for (const std::string& line : lines) {
+        if (!alloc_event_string(event_text_size(line)))
+            break;
+        scenario_events[event_].text_lines.push_back(line);
+    }
+    accepted_ = true;
+    EndModal();
+}
+
+} // namespace
+
+bool run_text_lines_dialog(int event, std::string_view title)
+{
+    return TextDialog(event, title).run();
+}
+
+bool alloc_event_string(int bytes)
+{
+    if (bytes > scenario_events.remaining()) {
+        host::show_message_box(
+            {.caption = label_text(Label::EventMemoryTitle), .text = label_text(Label::EventMemoryFull)});
+        return false;
+    }
+    scenario_events.charge(bytes);
+    return true;
+}
+
+} // namespace qor
