@@ -1,6 +1,11 @@
 #include "app/plug_ins.h"
+#include "model/records/nation_set.h"
 #include "screens/city/city_window.h"
+#include "screens/credits/credits.h"
+#include "screens/hall_of_fame/hall_of_fame.h"
 #include "screens/leaders/portrait_dialog.h"
+#include "screens/pedia/external_pedia.h"
+#include "screens/pedia/pedia.h"
 
 namespace qor {
 namespace {
@@ -10,11 +15,16 @@ public:
     // Opening movie
 
     // Hall of fame and credits
+    void show_hall_of_fame() override { qor::show_hall_of_fame(none); }
+    void show_credits(int page) override { qor::show_credits(page); }
 
     // Leader portraits
     void pick_leader_portrait(int nation) override { qor::pick_leader_portrait(nation); }
 
     // Encyclopedia
+    void open_pedia(Command topic, int index) override { qor::open_pedia(topic, index); }
+    void allow_external_pedia() override { external_pedia = true; }
+    void close_external_pedia() override { qor::close_external_pedia(); }
 
     // City window
     void create_city_window() override { qor::create_city_window(); }

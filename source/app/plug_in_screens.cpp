@@ -1,7 +1,9 @@
 #include "app/plug_ins.h"
 #include "screens/city/city_window.h"
 #include "screens/council/council.h"
+#include "screens/hall_of_fame/hall_of_fame.h"
 #include "screens/leaders/meet_king.h"
+#include "screens/pedia/pedia.h"
 #include "screens/reports/report_window.h"
 #include "screens/reports/reports.h"
 #include "screens/tax/tax_window.h"
@@ -43,6 +45,7 @@ public:
     void show_score_summary(int nation) override { qor::show_score_summary(nation); }
 
     // Encyclopedia
+    void open_pedia(PediaKind kind, int index) override { qor::open_pedia(kind, index); }
 
     // Council
     void show_council(int nation) override { qor::show_council(nation); }
@@ -59,6 +62,7 @@ public:
     // Spaceship
 
     // Scores and endings
+    void enter_hall_of_fame(int nation) override { qor::enter_hall_of_fame(nation); }
 };
 
 } // namespace

@@ -116,6 +116,12 @@ bool start_program(std::string_view command_line)
     return true;
 }
 
+bool last_started_program_runs()
+{
+    // Once its end has been collected, here or at the next start, the process is no longer a child of this one.
+    return !children.empty() && waitpid(children.back(), nullptr, WNOHANG) == 0;
+}
+
 std::string program_folder()
 {
     if (!stand_in_folder.empty())

@@ -34,6 +34,7 @@ void debug_output(std::string_view text);
 /// Starts a program and does not wait for it. No shell is involved: blanks separate the words, and double quotes keep
 /// blanks inside one. The program is sought case-blind in the current folder, then on the search path.
 bool start_program(std::string_view command_line);
+bool last_started_program_runs();
 
 /// The folder that holds the running program.
 std::string program_folder();
