@@ -1,5 +1,6 @@
 // The tax window, finding a city and revolutions, in the running program.
 #include "driver/driver.h"
+#include "engine/city/city_lifecycle.h"
 #include "host/windows/window.h"
 #include "model/cities/city_queries.h"
 #include "model/preferences.h"
@@ -51,12 +52,8 @@ protected:
 
     int found_capital()
     {
-        driver.press('b');
-        driver.answer("NAMECITY");
-        driver.accept_popups();
-        const int city = shown_city();
-        driver.invoke(leave_city_window);
-        driver.accept_popups();
+        int city = none;
+        driver.invoke([&] { city = create_city(cursor_x, cursor_y, viewing_nation); });
         return city;
     }
 

@@ -1,9 +1,9 @@
 // The tax window, the other commands of the Kingdom menu, the encyclopedia, the hall of fame and the credits.
 #include "base/numbers.h"
+#include "engine/city/city_lifecycle.h"
 #include "engine/nation/score.h"
 #include "model/records/tables.h"
 #include "model/rules/rule_ids.h"
-#include "screens/city/city_window.h"
 #include "screens/credits/credits.h"
 #include "screens/hall_of_fame/fame_table.h"
 #include "screens/hall_of_fame/hall_of_fame.h"
@@ -18,11 +18,7 @@ namespace {
 void visit_kingdom(Tour& tour)
 {
     tour.start_new_game();
-    tour.press('b');
-    tour.answer("NAMECITY");
-    tour.accept_popups();
-    tour.invoke(leave_city_window);
-    tour.accept_popups();
+    tour.invoke([] { create_city(cursor_x, cursor_y, viewing_nation); });
 
     tour.command(Command::TaxRates);
     tour.stop("tax");
