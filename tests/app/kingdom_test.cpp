@@ -165,7 +165,7 @@ TEST_F(Kingdom, ARevolutionNeedsConsentUnlessOneHasJustEnded)
 
     nation().flags.clear(NationFlag::Revolution);
     driver.command(Command::Revolution);
-    driver.answer("REVOLUTION", 1);
+    driver.press(host::Key::Escape);
     EXPECT_EQ(nation().government, Government::Starting);
     driver.command(Command::Revolution);
     driver.answer("REVOLUTION", 0);
