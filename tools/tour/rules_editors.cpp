@@ -26,7 +26,7 @@ void stop_at_button(Tour& tour, int button, std::string_view key)
 void visit_terrain_editor(Tour& tour)
 {
     tour.invoke([] { run_command_action(Command::TerrainEditor); });
-    tour.stop("terrain");
+    tour.stop("terrain-desert");
     stop_at_button(tour, second_button, "TERRNAME");
     stop_at_button(tour, help_button, "TERRAIN");
     choose_line(tour, running_item_editor().selector(), Terrain::Forest);
@@ -41,7 +41,7 @@ void visit_terrain_editor(Tour& tour)
 void visit_unit_type_editor(Tour& tour)
 {
     tour.invoke([] { run_command_action(Command::UnitTypeEditor); });
-    tour.stop("units");
+    tour.stop("unit-types");
     stop_at_button(tour, help_button, "UNITS");
     stop_at_button(tour, first_own_button + 2, "ABILITIES");
     type_into(tour, running_item_editor().field(UnitTypeValue::HitPoints), "13");

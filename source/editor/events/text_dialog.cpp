@@ -15,6 +15,8 @@ namespace {
 
 constexpr int dialog_width = 600;
 constexpr int text_margin = 4;
+constexpr int both_margins = 2 * text_margin + 1;
+constexpr int box_border = 6;
 constexpr int ok_id = 101;
 constexpr int cancel_id = 102;
 
@@ -47,7 +49,9 @@ private:
 
 TextDialog::TextDialog(int event, std::string_view caption) : event_(event)
 {
-    create_editor_dialog(*this, caption, {dialog_width, max_event_text_lines * editor_font().height + button_height_});
+    // The box refuses text that it cannot show, so it needs room for every line inside its own border.
+    const int box_height = max_event_text_lines * editor_font().height + box_border;
+    create_editor_dialog(*this, caption, {dialog_width, box_height + both_margins + button_height_});
     add_text_box();
     add_buttons();
     on_pre_paint = [this] {
@@ -64,9 +68,8 @@ void TextDialog::add_text_box()
         separator = "\r\n";
     }
 
-    constexpr int spare = 2 * text_margin + 1;
-    const Rect area = Rect::from_size(client_x + text_margin, client_y + text_margin, client_width - spare,
-                                      client_height - button_height_ - spare);
+    const Rect area = Rect::from_size(client_x + text_margin, client_y + text_margin, client_width - both_margins,
+                                      client_height - button_height_ - both_margins);
     const ScopedValue font(qx_edit_font, &editor_font());
     text_box_.CreateInRect(*this, EditWin::first_control_id, area, text, {EditStyle::MultiLine, EditStyle::WantReturn});
 }
