@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/bytes.h"
 #include "base/paths.h"
 #include "movie/movie.h"
 #include "picture/contact_sheet.h"
 #include "picture/gif.h"
 #include "picture/source.h"
+#include "picture/xml.h"
 #include "sound/recipe.h"
 #include "support.h"
 
@@ -46,6 +48,21 @@ void preview_movie(Arguments arguments)
     write_contact_sheet(arguments[0], sample_movie(arguments[2], parse_number(arguments[1]), sources), 1);
 }
 
+/// The entries that a movie may use, as a "CTAB" resource: the first, their number, and the colours.
+void build_colour_table(Arguments arguments)
+{
+    Sources sources;
+    const auto ends = parse_numbers(parse_xml(sources.read(arguments[0])).get("data-colours"), 2);
+    const Palette palette = sample_movie(arguments[0], 1, sources).front().palette;
+    ByteWriter table;
+    table(static_cast<std::int16_t>(ends[0]), static_cast<std::int16_t>(ends[1] - ends[0] + 1));
+    for (int index = ends[0]; index <= ends[1]; ++index)
+        table(palette[index].r, palette[index].g, palette[index].b);
+    write_output(arguments[1], table.bytes());
+    if (arguments.size() > 2)
+        sources.write_dependencies(arguments[2], arguments[1]);
+}
+
 void preview_pictures(Arguments arguments)
 {
     Sources sources;
@@ -79,6 +96,7 @@ constexpr Command commands[] = {
     {"sound", "SOURCE.sound NAME.WAV [DEPFILE]", 2, build_sound},
     {"movie", "SOURCE.svg OUTPUT.avi [DEPFILE]", 2, build_movie},
     {"stills", "OUTPUT.png COUNT SOURCE.svg", 3, preview_movie},
+    {"colours", "MOVIE.svg OUTPUT [DEPFILE]", 2, build_colour_table},
     {"preview", "OUTPUT.png ZOOM SOURCE.svg...", 3, preview_pictures},
     {"palette", "[OUTPUT.png]", 0, show_palette},
 };

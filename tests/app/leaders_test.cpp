@@ -1,0 +1,154 @@
+#include "driver/driver.h"
+#include "engine/outside/screens.h"
+#include "host/windows/window.h"
+#include "klomb/avi_video.h"
+#include "model/preferences.h"
+#include "model/records/tables.h"
+#include "model/rules/rule_tables.h"
+#include "screens/leaders/plaques.h"
+#include "shell/popup/popup_settings.h"
+#include "shell/shell_hooks.h"
+#include "shell/window/desktop.h"
+
+#include <gmock/gmock.h>
+
+namespace qor {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+
+class LeadersTest : public testing::Test {
+protected:
+    LeadersTest()
+    {
+        driver.start_new_game();
+        other = viewing_nation % (nation_slots - 1) + 1;
+        prefs.game_options.set(GameOption::LeaderScreens);
+        prefs.game_options.set(GameOption::AnimatedHeralds);
+        prefs.game_options.set(GameOption::CheatMode);
+    }
+
+    static Point in_front(Point at) { return host::client_to_screen(host::active_window(), at); }
+    void ask_advisor(int advisor)
+    {
+        driver.click(in_front({50 + 98 * advisor, default_title_bar_height * 3 / 2 + 120}));
+    }
+    void leave_council()
+    {
+        driver.click(in_front({250, 2 * default_title_bar_height + 238}));
+        driver.wait(1000);
+    }
+
+    Driver driver;
+    int other = 0;
+};
+
+TEST_F(LeadersTest, PortraitIsPickedByClicksAndKeptOnCancel)
+{
+    Nation& nation = nations[viewing_nation];
+    const auto open = [&] { driver.invoke([] { shell_hooks().pick_leader_portrait(viewing_nation); }); };
+    const auto press = [&](char hotkey) {
+        driver.press(hotkey);
+        driver.wait(500);
+    };
+    const Point third_of_second_row{250, 200};
+
+    tribes[nation.tribe].female = 0;
+    open();
+    driver.click(in_front(third_of_second_row));
+    driver.click(in_front({692, 200}));
+    driver.click(in_front({347, default_title_bar_height + 380}));
+    press('o');
+    EXPECT_EQ(nation.leader_portrait, 9);
+
+    tribes[nation.tribe].female = 1;
+    open();
+    driver.double_click(in_front(third_of_second_row));
+    EXPECT_EQ(nation.leader_portrait, 30);
+
+    open();
+    driver.click(in_front({50, 100}));
+    press('c');
+    EXPECT_EQ(nation.leader_portrait, 30);
+}
+
+TEST_F(LeadersTest, EveryHeraldReactsOnlyWhileIdling)
+{
+    const auto set_mood = [&] { driver.invoke([] { screens().set_king_mood(LeaderMood::Angry); }); };
+    for (int tribe = 0; tribe < tribe_count; ++tribe) {
+        SCOPED_TRACE(tribe);
+        nations[other].tribe = static_cast<std::uint8_t>(tribe);
+        nations[other].leader_portrait = static_cast<std::uint8_t>(2 * tribe);
+        nations[other].government = static_cast<std::uint8_t>(tribe % government_count);
+        driver.invoke([&] { screens().open_meet_king(viewing_nation, other); });
+        ASSERT_NE(avi_current, nullptr);
+        EXPECT_NE(popup_settings().parent, nullptr);
+
+        set_mood();
+        EXPECT_EQ(avi_current->first_frame, 0);
+        driver.wait_until("the idle loop", [] { return avi_current->looping; });
+        set_mood();
+        EXPECT_GE(avi_current->first_frame, 86);
+        driver.wait_until("the idle loop again", [] { return avi_current->looping; });
+
+        driver.invoke([] { screens().close_meet_king(); });
+        set_mood();
+        EXPECT_EQ(popup_settings().parent, nullptr);
+        EXPECT_EQ(popup_settings().palette, nullptr);
+    }
+}
+
+TEST_F(LeadersTest, PlaquesShowTheSixDeepestAdvancesEvenInACycle)
+{
+    // 1 to 5 form a chain, 6 and 7 are as deep as 2, and 8 needs itself.
+    const int prerequisites[] = {-1, 0, 1, 2, 3, 4, 1, 1, 8};
+    for (int advance = 0; advance < std::ssize(prerequisites); ++advance) {
+        advances[advance].prereq1 = static_cast<std::int8_t>(prerequisites[advance]);
+        advances[advance].prereq2 = -1;
+    }
+    nations[other].advances = {0xff, 0x01};
+    EXPECT_THAT(deepest_advances(other), ElementsAre(8, 5, 4, 3, 7, 6));
+    EXPECT_EQ(advance_depth(5), 5);
+    EXPECT_EQ(advance_depth(8), 102);
+
+    const Font font(FontFamily::Serif, 11);
+    EXPECT_THAT(plaque_lines(font, "Law"), ElementsAre("LAW"));
+    EXPECT_THAT(plaque_lines(font, "Aerodynamics"), ElementsAre(EndsWith("...")));
+    EXPECT_THAT(plaque_lines(font, "The Art of War"), ElementsAre("THE ART", "OF WAR"));
+}
+
+TEST_F(LeadersTest, CouncilSpeaksInTurnInTheMoodsSetByCheat)
+{
+    driver.command(Command::CheatCouncil);
+    driver.press_extra_button("COUNCILCHEAT0", 5);
+    driver.answer_text("COUNCILCHEAT1", "7");
+    driver.answer_text("COUNCILCHEAT1", "1");
+    driver.answer("COUNCILCHEAT0");
+    driver.cancel("COUNCILCHEAT2");
+    driver.wait(1000);
+
+    ask_advisor(4);
+    ASSERT_NE(avi_current, nullptr);
+    EXPECT_EQ(avi_current->first_frame, 288);
+    driver.wait(3000);
+    EXPECT_EQ(avi_current->first_frame, 0);
+    leave_council();
+    EXPECT_EQ(avi_current, nullptr);
+}
+
+TEST_F(LeadersTest, CouncilInAnarchyHearsNobody)
+{
+    nations[viewing_nation].government = Government::Anarchy;
+    driver.command(Command::Council);
+    driver.wait(1000);
+    ask_advisor(1);
+    ASSERT_NE(avi_current, nullptr);
+    EXPECT_TRUE(QXIsAVIPlaying(*avi_current));
+    EXPECT_EQ(avi_current->width(), 480);
+    leave_council();
+    EXPECT_EQ(avi_current, nullptr);
+}
+
+} // namespace
+} // namespace qor
