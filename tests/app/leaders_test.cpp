@@ -1,5 +1,6 @@
 #include "driver/driver.h"
 #include "engine/outside/screens.h"
+#include "host/input/input.h"
 #include "host/windows/window.h"
 #include "klomb/avi_video.h"
 #include "model/preferences.h"

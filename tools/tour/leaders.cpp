@@ -1,5 +1,6 @@
 // The portrait dialog, the high council in each age, and foreign leaders in each throne room.
 #include "engine/outside/screens.h"
+#include "host/input/input.h"
 #include "host/windows/window.h"
 #include "model/preferences.h"
 #include "model/records/tables.h"
