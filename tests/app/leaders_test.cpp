@@ -3,7 +3,6 @@
 #include "host/input/input.h"
 #include "host/windows/window.h"
 #include "klomb/avi_video.h"
-#include "model/preferences.h"
 #include "model/records/tables.h"
 #include "model/rules/rule_tables.h"
 #include "screens/leaders/plaques.h"
@@ -12,6 +11,8 @@
 #include "shell/window/desktop.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 namespace qor {
 namespace {
@@ -25,9 +26,9 @@ protected:
     {
         driver.start_new_game();
         other = viewing_nation % (nation_slots - 1) + 1;
-        prefs.game_options.set(GameOption::LeaderScreens);
-        prefs.game_options.set(GameOption::AnimatedHeralds);
-        prefs.game_options.set(GameOption::CheatMode);
+        game.options.set(GameOption::LeaderScreens);
+        game.options.set(GameOption::AnimatedHeralds);
+        game.options.set(GameOption::CheatMode);
     }
 
     static Point in_front(Point at) { return host::client_to_screen(host::active_window(), at); }
@@ -136,6 +137,21 @@ TEST_F(LeadersTest, CouncilSpeaksInTurnInTheMoodsSetByCheat)
     EXPECT_EQ(avi_current->first_frame, 0);
     leave_council();
     EXPECT_EQ(avi_current, nullptr);
+}
+
+TEST_F(LeadersTest, MissingMediaAreSkipped)
+{
+    for (const char* name : {"kings", "video"})
+        std::filesystem::remove_all(driver.folder.path(name));
+    driver.command(Command::Council);
+    driver.invoke([&] { screens().open_meet_king(viewing_nation, other); });
+    EXPECT_NE(popup_settings().parent, nullptr);
+    EXPECT_EQ(avi_current, nullptr);
+    driver.invoke([] { screens().close_meet_king(); });
+
+    std::filesystem::remove_all(driver.folder.path("mk.dll"));
+    driver.invoke([&] { screens().open_meet_king(viewing_nation, other); });
+    EXPECT_EQ(popup_settings().parent, nullptr);
 }
 
 TEST_F(LeadersTest, CouncilInAnarchyHearsNobody)

@@ -1,8 +1,8 @@
 // The portrait dialog, the high council in each age, and foreign leaders in each throne room.
+#include "ai/diplomacy/meeting.h"
 #include "engine/outside/screens.h"
 #include "host/input/input.h"
 #include "host/windows/window.h"
-#include "model/preferences.h"
 #include "model/records/tables.h"
 #include "model/rules/rule_tables.h"
 #include "shell/shell_hooks.h"
@@ -62,8 +62,8 @@ void visit_throne_rooms(Tour& tour)
 {
     const int other = viewing_nation % (nation_slots - 1) + 1;
     game.difficulty = 0; // so that the plaques are lettered
-    prefs.game_options.set(GameOption::LeaderScreens);
-    prefs.game_options.set(GameOption::AnimatedHeralds);
+    game.options.set(GameOption::LeaderScreens);
+    game.options.set(GameOption::AnimatedHeralds);
     for (int government = 0; government < government_count; ++government) {
         Nation& nation = nations[other];
         nation.government = static_cast<std::uint8_t>(government);
@@ -79,12 +79,17 @@ void visit_throne_rooms(Tour& tour)
         tour.stop(fmt::format("room-{}", government));
         tour.invoke([] { screens().close_meet_king(); });
     }
+    tour.invoke([other] { show_greetings(viewing_nation, other); });
+    tour.wait(fade_ms);
+    tour.stop("greeting");
+    tour.accept_popups();
+    tour.invoke([] { screens().close_meet_king(); });
 }
 
 void visit_leaders(Tour& tour)
 {
     tour.start_new_game();
-    prefs.game_options.set(GameOption::CheatMode);
+    game.options.set(GameOption::CheatMode);
     visit_portraits(tour);
     visit_council(tour);
     visit_throne_rooms(tour);

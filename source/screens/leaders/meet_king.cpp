@@ -138,7 +138,6 @@ void MeetKing::hide()
     QXSelectPalette(*this, game_palette().hpalette());
     QXSelectPalette(main_window, game_palette().hpalette());
     QXHideWindow(*this);
-    set_popup_default_position(0, 0);
 }
 
 void MeetKing::set_mood(LeaderMood mood)
@@ -182,6 +181,7 @@ void close_meet_king()
     if (!meeting)
         return;
     take_down_screen();
+    set_popup_default_position(0, 0);
     update_music();
 }
 

@@ -39,8 +39,9 @@ private:
     bool is_female() const { return tribes[nation_.tribe].female != 0; }
     Rect cell(int index) const;
     void create_buttons();
+    void load_sheet();
     void draw();
-    void draw_rings(int index, int top_left, int bottom_right);
+    void draw_highlight();
     void draw_title();
     /// False in the band of the buttons.
     bool pick(Point at);
@@ -51,6 +52,7 @@ private:
     const int top_ = default_title_bar_height;
     const Size size_{columns * cell_size.width + (columns + 1) * gap_,
                      rows* cell_size.height + button_height + (rows + 1) * gap_ + top_};
+    GRPort sheet_;
     SButton ok_;
     SButton cancel_;
     int choice_ = 0;
@@ -66,6 +68,7 @@ Select::Select(int nation) : nation_(nations[nation])
         if (pick(at))
             press(OkButton);
     };
+    load_sheet();
     draw();
     Repaint();
     QXCenterWindow(*this);
@@ -97,30 +100,35 @@ void Select::create_buttons()
     cancel_.Create(*this, CancelButton, left_half.moved(size_.width / 2 + 2 - gap_, 0), "~Cancel", pressed);
 }
 
+void Select::load_sheet()
+{
+    if (ResourceFile library; open_leader_library(library))
+        sheet_.LoadGIFResource(is_female() ? LeaderPicture::WomenSheet : LeaderPicture::MenSheet,
+                               all_picture_colours.first, all_picture_colours.count, &game_palette());
+    SyncPalette(game_palette());
+}
+
 void Select::draw()
 {
-    ResourceFile library;
-    GRPort sheet;
-    if (!open_leader_library(library) ||
-        !sheet.LoadGIFResource(is_female() ? LeaderPicture::WomenSheet : LeaderPicture::MenSheet,
-                               all_picture_colours.first, all_picture_colours.count, &game_palette()))
+    if (!sheet_.has_bitmap())
         return;
-    SyncPalette(game_palette());
-
     if (qorwin_frame_tile)
         tile_pattern(*this, *qorwin_frame_tile, bounds());
     for (int index = 0; index < columns * rows; ++index) {
-        draw_rings(index, frame_dark_colour, frame_light_colour);
-        sheet.CopyToPort(*this, Rect::from_size(grid_cell({1, 1}, cell_size, index, columns), cell_size), cell(index));
+        draw_bevels(*this, cell(index).inflated(bevel, bevel), bevel, frame_dark_colour, frame_light_colour);
+        sheet_.CopyToPort(*this, Rect::from_size(grid_cell({1, 1}, cell_size, index, columns), cell_size), cell(index));
     }
     draw_bevels(*this, bounds(), bevel, frame_light_colour, frame_dark_colour);
-    draw_rings(choice_, highlight_colour, highlight_colour);
+    draw_highlight();
     draw_title();
 }
 
-void Select::draw_rings(int index, int top_left, int bottom_right)
+/// It reaches into the portrait and has a dark lining, or it would be lost among the pale skies.
+void Select::draw_highlight()
 {
-    draw_bevels(*this, cell(index).inflated(bevel, bevel), bevel, top_left, bottom_right);
+    const Rect inside =
+        draw_bevels(*this, cell(choice_).inflated(bevel, bevel), 2 * bevel, highlight_colour, highlight_colour);
+    draw_bevels(*this, inside, bevel, Colour::Black, Colour::Black);
 }
 
 void Select::draw_title()
@@ -140,9 +148,8 @@ bool Select::pick(Point at)
     const int column = (at.x - gap_ / 2) / (gap_ + cell_size.width);
     const int row = (at.y - top_) / (gap_ + cell_size.height);
     if (column >= 0 && column < columns && row >= 0 && row < rows) {
-        draw_rings(choice_, frame_dark_colour, frame_light_colour);
         choice_ = row * columns + column;
-        draw_rings(choice_, highlight_colour, highlight_colour);
+        draw();
         CopyToScreen(*this, bounds(), {});
     }
     return true;
