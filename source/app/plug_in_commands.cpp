@@ -6,6 +6,7 @@
 #include "editor/cheats/ruler_cheat.h"
 #include "editor/cheats/scenario_parameters.h"
 #include "editor/cheats/unit_cheats.h"
+#include "editor/events/events_editor.h"
 #include "editor/rules/cosmic_editor.h"
 #include "editor/rules/terrain_editor.h"
 #include "editor/rules/unit_type_editor.h"
@@ -76,6 +77,7 @@ void plug_in_commands()
     // Picture editors
 
     // Events editor
+    set_command_action(Command::EventsEditor, run_events_editor);
 }
 
 } // namespace qor

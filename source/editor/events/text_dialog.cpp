@@ -136,13 +136,20 @@ bool run_text_lines_dialog(int event, std::string_view title)
     return TextDialog(event, title).run();
 }
 
-bool alloc_event_string(int bytes)
+bool check_event_room(int bytes)
 {
     if (bytes > scenario_events.remaining()) {
         host::show_message_box(
             {.caption = label_text(Label::EventMemoryTitle), .text = label_text(Label::EventMemoryFull)});
         return false;
     }
+    return true;
+}
+
+bool alloc_event_string(int bytes)
+{
+    if (!check_event_room(bytes))
+        return false;
     scenario_events.charge(bytes);
     return true;
 }
