@@ -1,4 +1,5 @@
 // Writes the game's pictures back into their sheets, in the scenario folder.
+// A failure is reported, and leaves both the old file and the pictures in memory as they are.
 #pragma once
 
 namespace qor {
