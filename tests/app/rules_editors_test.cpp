@@ -207,6 +207,22 @@ TEST_F(RulesEditors, AUnitTypeIsEditedAndWrittenInItsColumns)
     EXPECT_EQ(describe_tables(), tables);
 }
 
+TEST_F(RulesEditors, SwappedUnitNamesAreCarriedIntoTheEvents)
+{
+    const std::string first = heap_string(unit_types[0].name);
+    const std::string second = heap_string(unit_types[1].name);
+    ScenarioEvent& event = scenario_events.add_event();
+    event.trigger = EventTrigger::UnitKilled;
+    event.unit_name = first;
+    open(Command::UnitTypeEditor);
+    rename("UNITNAME", second);
+    choose_item(1);
+    rename("UNITNAME", first);
+    press_ok();
+    EXPECT_EQ(scenario_events[0].unit_name, second);
+    EXPECT_THAT(read_text_file(scenario.path("EVENTS.TXT")).value_or(""), HasSubstr(second));
+}
+
 TEST_F(RulesEditors, ParametersChangeInTheFileOnly)
 {
     const int in_force = cosmic.road_multiplier;

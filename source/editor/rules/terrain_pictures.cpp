@@ -84,9 +84,9 @@ void edit_terrain_picture(int row)
     }
 
     if (picture == tile)
-        edit_if_chosen(picture, SheetKind::Terrain, [] { save_terrain1_sheet(); });
+        edit_if_chosen(picture, SheetKind::Terrain, save_terrain1_sheet);
     else
-        edit_if_chosen(picture, SheetKind::TerrainOverlays, [] { save_terrain2_sheet(); });
+        edit_if_chosen(picture, SheetKind::TerrainOverlays, save_terrain2_sheet);
 }
 
 void edit_river_picture()
@@ -94,8 +94,7 @@ void edit_river_picture()
     Choices choices;
     add_choices(choices, art_sprites.river_sprites);
     add_choices(choices, art_sprites.river_mouth_sprites);
-    edit_if_chosen(choose_among(choices, "RIVER", "HELPRIVER"), SheetKind::TerrainOverlays,
-                   [] { save_terrain2_sheet(); });
+    edit_if_chosen(choose_among(choices, "RIVER", "HELPRIVER"), SheetKind::TerrainOverlays, save_terrain2_sheet);
 }
 
 void edit_coast_picture()
@@ -103,7 +102,7 @@ void edit_coast_picture()
     Choices choices;
     for (Sprites<4>& quarters : art_sprites.ocean_quarters)
         add_choices(choices, quarters);
-    edit_if_chosen(choose_among(choices, "COAST", "HELPCOAST"), SheetKind::Coast, [] { save_terrain2_sheet(); });
+    edit_if_chosen(choose_among(choices, "COAST", "HELPCOAST"), SheetKind::Coast, save_terrain2_sheet);
 }
 
 void edit_other_terrain_picture()
@@ -113,8 +112,7 @@ void edit_other_terrain_picture()
     add_choices(choices, art.road_sprites);
     choices.insert(choices.end(), {&art.pollution_sprite, &art.grassland_special_sprite, &art.hut_sprite});
     add_choices(choices, art.railroad_sprites);
-    edit_if_chosen(choose_among(choices, "TERRMISC", "HELPTERRMISC"), SheetKind::TerrainExtras,
-                   [] { save_terrain1_sheet(); });
+    edit_if_chosen(choose_among(choices, "TERRMISC", "HELPTERRMISC"), SheetKind::TerrainExtras, save_terrain1_sheet);
 }
 
 } // namespace qor

@@ -205,7 +205,7 @@ void UnitTypeEditor::on_field_changed(int value)
 void UnitTypeEditor::on_picture()
 {
     edit_sprite(art_sprites.unit_sprites[current], label_text(Label::SpriteEditorTitle), SheetKind::Units,
-                [] { save_units_sheet(); });
+                save_units_sheet);
     Repaint();
 }
 
