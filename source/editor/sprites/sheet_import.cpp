@@ -75,7 +75,7 @@ void ImportWin::use_sheet_cell()
 
 void ImportWin::take_all_sheet_cells()
 {
-    if (show_popup(debug_text_base, "RUSURE") != 0 || program_is_closing())
+    if (show_popup(debug_text_base, "RUSURE", PopupFlag::Cancel) != 0 || program_is_closing())
         return;
     for (int number = 0; number < sheet_cell_count(canvas_.kind()); ++number) {
         if (const SheetCell cell = sheet_cell(canvas_.kind(), number); cell.picture)

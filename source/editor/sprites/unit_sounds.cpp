@@ -14,23 +14,14 @@
 #include "shell/popup/show_popup.h"
 #include "shell/window/drawing.h"
 
-#include <algorithm>
-
 namespace qor {
 namespace {
 
-constexpr Size usual_size{540, 280};
+constexpr Size dialog_size{540, 280};
 constexpr int slots_per_row = 3;
 constexpr int heading_top = 10;
 constexpr int file_name_drop = 4;
 constexpr int preview_sound_number = 0;
-
-/// The layout counts in button heights, and a large screen's buttons need more room.
-Size dialog_size()
-{
-    constexpr int height_in_half_buttons = 19;
-    return {usual_size.width, std::max(usual_size.height, editor_button_height() * height_in_half_buttons / 2)};
-}
 
 std::string sound_file_name(Sound sound)
 {
@@ -79,7 +70,7 @@ private:
 };
 
 UnitSoundsDialog::UnitSoundsDialog(std::string_view caption, int unit_type)
-    : EditorDialog(editor_workspace.editor, caption, dialog_size()),
+    : EditorDialog(editor_workspace.editor, caption, dialog_size),
       slots_(assign_unit_sound_slots(unit_type, editor_workspace.rows[unit_type]))
 {
     for (int slot = 0; slot < SoundSlot::Count; ++slot) {
