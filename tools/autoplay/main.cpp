@@ -1,6 +1,6 @@
 // Plays one game without a display and prints a line of JSON about it. Problems go to the error stream.
 #include "autoplay/autoplay.h"
-#include "base/paths.h"
+#include "base/files.h"
 
 #include <fmt/core.h>
 
@@ -10,17 +10,13 @@ int main(int argc, char** argv)
 {
     using namespace qor;
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    std::optional<autoplay::Options> options = autoplay::parse_options(arguments);
+    const std::optional<autoplay::Options> options = autoplay::parse_options(arguments);
     if (!options) {
         fmt::print(stderr, "{}", autoplay::usage);
         return EXIT_FAILURE;
     }
-    for (std::string* path : {&options->load, &options->save}) {
-        if (!path->empty())
-            *path = join_path(current_folder(), *path);
-    }
-    if (!set_current_folder(QOR_GAME_DIR)) {
-        fmt::print(stderr, "autoplay: the game folder {} is missing\n", QOR_GAME_DIR);
+    if (!is_file("RULES.TXT")) {
+        fmt::print(stderr, "autoplay: run it in the game folder\n");
         return EXIT_FAILURE;
     }
 

@@ -71,7 +71,7 @@ Driver::Run& Driver::run()
 bool Driver::has_exited()
 {
     if (!run_) {
-        run_ = std::make_unique<Run>(options_.screen);
+        run_ = std::make_unique<Run>(options_);
         run_->settle();
     }
     return run_->ended();

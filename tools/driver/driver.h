@@ -34,6 +34,8 @@ struct DriverOptions {
     Size screen{1024, 768};
     /// Leaves QOR.INI empty, so that the program asks what it asks a new player.
     bool first_start = false;
+    /// Only the library's report of a fatal error then counts as a failure.
+    bool allow_message_boxes = false;
 };
 
 struct NewGame {
@@ -105,6 +107,7 @@ public:
     /// OK to whatever popups wait, one after another. Answers their keys.
     std::vector<std::string> accept_popups();
 
+    static bool file_dialog_is_up();
     /// Waits for the file dialog and gives it a name or path.
     void choose_file(std::string_view path);
     void cancel_file_dialog();

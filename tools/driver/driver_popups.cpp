@@ -14,11 +14,6 @@ using host::Key;
 
 constexpr std::size_t most_popups_in_a_row = 200;
 
-bool file_dialog_is_up()
-{
-    return host::window_class(host::active_window()) == "FileChooser";
-}
-
 int place_of_selection(const ShownPopup& shown)
 {
     const auto selected = std::find_if(shown.options.begin(), shown.options.end(),
@@ -126,6 +121,11 @@ std::vector<std::string> Driver::accept_popups()
         click_button(*shown, ButtonKind::Ok);
     }
     return keys;
+}
+
+bool Driver::file_dialog_is_up()
+{
+    return host::window_class(host::active_window()) == "FileChooser";
 }
 
 void Driver::choose_file(std::string_view path)

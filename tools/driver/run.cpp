@@ -21,9 +21,10 @@ constexpr int idle_step_ms = 2;
 
 } // namespace
 
-Driver::Run::Run(Size screen)
-    : missing_texts_([this](const std::string& what) { faults_ += fmt::format("missing text: {}\n", what); }),
-      program_([this, screen] {
+Driver::Run::Run(const DriverOptions& options)
+    : allow_message_boxes_(options.allow_message_boxes),
+      missing_texts_([this](const std::string& what) { faults_ += fmt::format("missing text: {}\n", what); }),
+      program_([this, screen = options.screen] {
           if (!run_program({.screen = screen}, [this] { hook_into_host(); }))
               throw DriverFailure("the program could not start");
       })
@@ -68,7 +69,7 @@ host::BoxAnswer Driver::Run::on_message_box(const host::MessageBoxSpec& box)
 {
     if (!expected_boxes.empty() && box.text.find(expected_boxes.front()) != std::string::npos)
         expected_boxes.pop_front();
-    else
+    else if (!allow_message_boxes_ || box.text.find("FATAL ERROR") != std::string::npos)
         faults_ +=
             fmt::format("message box \"{}\": {}\n", box.caption, box.text.substr(0, box.text.find("Stack trace")));
     const bool has_yes = box.buttons == host::BoxButtons::YesNo || box.buttons == host::BoxButtons::YesNoCancel;

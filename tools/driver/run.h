@@ -17,7 +17,7 @@ inline constexpr int driver_patience_ms = 120'000;
 
 class Driver::Run {
 public:
-    explicit Run(Size screen);
+    explicit Run(const DriverOptions& options);
 
     /// Lets the program run until it has been idle for a while, or has ended.
     void settle();
@@ -32,6 +32,7 @@ private:
     void on_wait();
     host::BoxAnswer on_message_box(const host::MessageBoxSpec& box);
 
+    bool allow_message_boxes_;
     std::string faults_;
     int idle_passes_ = 0;
     std::int64_t resumed_ms_ = 0;
