@@ -7,8 +7,12 @@
 #include "editor/cheats/scenario_parameters.h"
 #include "editor/cheats/unit_cheats.h"
 #include "editor/events/events_editor.h"
+#include "editor/rules/advance_editor.h"
+#include "editor/rules/city_picture_editor.h"
 #include "editor/rules/cosmic_editor.h"
+#include "editor/rules/improvement_editor.h"
 #include "editor/rules/terrain_editor.h"
+#include "editor/rules/tribe_editor.h"
 #include "editor/rules/unit_type_editor.h"
 #include "model/records/tables.h"
 #include "screens/council/council.h"
@@ -70,6 +74,10 @@ void plug_in_commands()
     set_command_action(Command::CheatSetMoney, cheat_set_money);
 
     // Rules editors
+    set_command_action(Command::AdvanceEditor, run_advance_editor);
+    set_command_action(Command::CityPictureEditor, run_city_picture_editor);
+    set_command_action(Command::ImprovementEditor, run_improvement_editor);
+    set_command_action(Command::TribeEditor, run_tribe_editor);
     set_command_action(Command::CosmicEditor, run_cosmic_editor);
     set_command_action(Command::TerrainEditor, run_terrain_editor);
     set_command_action(Command::UnitTypeEditor, run_unit_type_editor);

@@ -159,6 +159,11 @@ void EditWin::draw_caption_above(Label label, Point foot)
     draw_caption_above(label_text(label), foot);
 }
 
+void EditWin::draw_caption_over(const DlgControl& control, std::string_view text)
+{
+    draw_caption_above(text, {control.rect.left + control.rect.width() / 2 - client_x, control.rect.top - client_y});
+}
+
 void EditWin::draw_frame_around(const Rect& area)
 {
     draw_editor_frame(*this, area.moved(origin()));
@@ -170,6 +175,38 @@ void EditWin::draw_picture_box(const Rect& box, const Sprite& picture, Point at,
     const ScopedScale enlarged(scale, 1);
     picture.DrawKeyed(*this, 0, client_x + at.x, client_y + at.y);
     draw_frame_around(box);
+}
+
+void EditWin::draw_empty_box(const Rect& box)
+{
+    fill_rect(*this, box.moved(origin()), Colour::Black);
+    draw_frame_around(box);
+}
+
+void EditWin::draw_icon_box(const Sprite* icon)
+{
+    constexpr int scale = 2;
+    constexpr Rect box = Rect::from_size(32, 32, scale * icon_cell_size.width, scale * icon_cell_size.height);
+    if (icon)
+        draw_picture_box(box, *icon, box.top_left(), scale);
+    else
+        draw_empty_box(box);
+}
+
+void EditWin::draw_city_box(const Sprite* city)
+{
+    constexpr Rect box = Rect::from_size(32, 32, 64, 64);
+    constexpr Point picture{32, 40};
+    if (city)
+        draw_picture_box(box, *city, picture);
+    else
+        draw_empty_box(box);
+}
+
+void EditWin::draw_paper(const Rect& box)
+{
+    fill_rect(*this, box.moved(origin()), Colour::White);
+    draw_outline(*this, box.moved(origin()), Colour::Black);
 }
 
 void create_editor_dialog(QorWin& dialog, std::string_view title, Size client)

@@ -20,6 +20,12 @@ namespace qor {
 inline constexpr Size standard_editor_size{560, 380};
 inline constexpr int editor_frame_width = 6;
 
+/// Where the editors that show an icon have the button that edits it.
+namespace IconPlace {
+inline constexpr Point Button{25, 80};
+inline constexpr int ButtonWidth = 85;
+} // namespace IconPlace
+
 struct EditorLook {
     Label title;
     std::string_view help;         ///< Its section of the help text.
@@ -91,9 +97,15 @@ protected:
     /// Centred on `foot`, and ending just above it.
     void draw_caption_above(std::string_view text, Point foot);
     void draw_caption_above(Label label, Point foot);
+    void draw_caption_over(const DlgControl& control, std::string_view text);
     void draw_frame_around(const Rect& area);
     /// A framed box of the picture's transparent colour, with the picture at `at`, enlarged `scale` times.
     void draw_picture_box(const Rect& box, const Sprite& picture, Point at, int scale = 1);
+    /// That box in the top left corner, for an icon at twice its size or for a city. Black without a picture.
+    void draw_icon_box(const Sprite* icon);
+    void draw_city_box(const Sprite* city);
+    /// A white box with a black outline, to write on.
+    void draw_paper(const Rect& box);
 
     const EditorLook look;
     const int line_height; ///< Of the editor font.
@@ -101,6 +113,7 @@ protected:
 
 private:
     void paint();
+    void draw_empty_box(const Rect& box);
     void close_combo_dropdowns();
 
     ScopedValue<EditWin*> as_running_editor_;

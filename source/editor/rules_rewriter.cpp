@@ -6,8 +6,8 @@
 #include "editor/prompts.h"
 #include "editor/workspace.h"
 #include "host/dialogs/message_box.h"
+#include "model/nations/nation_of_tribe.h"
 #include "model/nations/nation_texts.h"
-#include "model/records/tables.h"
 #include "model/rules/rule_tables.h"
 #include "model/support/file_utilities.h"
 #include "model/text/string_heap.h"
@@ -90,10 +90,8 @@ std::optional<std::string> with_new_sections(std::string_view path, std::initial
 
 std::string_view current_plural(int tribe)
 {
-    for (int nation = 1; nation < std::ssize(nations); ++nation) {
-        if (nations[nation].tribe == tribe)
-            return nation_plural(nation);
-    }
+    if (const std::optional<int> nation = nation_of_tribe(tribe))
+        return nation_plural(*nation);
     return heap_string(std::abs(tribes[tribe].plural));
 }
 

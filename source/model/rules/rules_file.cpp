@@ -118,18 +118,6 @@ void fill_missing_advance(int row, bool keep_names)
                .prereq2 = AdvanceId::Never};
 }
 
-void count_and_link_advances()
-{
-    game.advance_count = 0;
-    for (Advance& advance : advances) {
-        if (!advance.exists)
-            continue;
-        ++game.advance_count;
-        skip_missing_advances(advance.prereq1);
-        skip_missing_advances(advance.prereq2);
-    }
-}
-
 void read_improvement(int row, bool keep_names)
 {
     Improvement& improvement = improvements[row];
@@ -291,7 +279,7 @@ void read_advances_section(bool keep_names)
     for (; row < advance_slots; ++row)
         fill_missing_advance(row, keep_names);
     close_text_file();
-    count_and_link_advances();
+    repair_advance_prerequisites();
 }
 
 void read_improvements_section(bool keep_names)
@@ -348,6 +336,18 @@ void read_governments_and_leaders()
         read_tribe(tribe);
     }
     close_text_file();
+}
+
+void repair_advance_prerequisites()
+{
+    game.advance_count = 0;
+    for (Advance& advance : advances) {
+        if (!advance.exists)
+            continue;
+        ++game.advance_count;
+        skip_missing_advances(advance.prereq1);
+        skip_missing_advances(advance.prereq2);
+    }
 }
 
 int parse_advance_ref(std::string_view field)

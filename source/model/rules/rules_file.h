@@ -22,6 +22,9 @@ void read_units_section(bool keep_names);
 void read_terrain_section();
 void read_governments_and_leaders();
 
+/// Counts the advances that exist, and makes their references to any that do not into AdvanceId::Never.
+void repair_advance_prerequisites();
+
 /// What the two functions below give for a field that names nothing.
 inline constexpr int bad_reference = -3;
 

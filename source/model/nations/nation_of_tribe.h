@@ -1,0 +1,20 @@
+// Finds the nation that plays a tribe.
+#pragma once
+
+#include "model/records/tables.h"
+
+#include <optional>
+
+namespace qor {
+
+/// The first slot that names the tribe, alive or not. The barbarians do not count.
+inline std::optional<int> nation_of_tribe(int tribe)
+{
+    for (int nation = 1; nation < std::ssize(nations); ++nation) {
+        if (nations[nation].tribe == tribe)
+            return nation;
+    }
+    return std::nullopt;
+}
+
+} // namespace qor
