@@ -99,6 +99,12 @@ protected:
             driver.answer(choice_list, id);
     }
 
+    void accept_text()
+    {
+        const Rect dialog = host::window_screen_rect(host::active_window());
+        driver.click({dialog.left + 100, dialog.bottom - 22});
+    }
+
     void add_turn_event()
     {
         add(Trigger::Turn);
@@ -122,8 +128,7 @@ protected:
         driver.type("The king is dead.");
         driver.press(host::Key::Enter);
         driver.type("Long live the king!");
-        const Rect dialog = host::window_screen_rect(host::active_window());
-        driver.click({dialog.left + 100, dialog.bottom - 22});
+        accept_text();
         add(Action::MoveUnit);
         choose({any_unit_type, NationRef::TriggerDefender});
         driver.answer_text("MAPRECT", "1,2,3,4,5,6");
@@ -243,6 +248,19 @@ TEST_F(EventsEditorTest, MakesEveryActionAndTheReaderLoadsThemBack)
                     "GIVETECHNOLOGY\nreceiver=TRIGGERATTACKER\ntechnology=9\n@ENDIF\n\n@ENDEVENTS\n",
                     nation_plural(1), nation_plural(2), nation_plural(3), nation_plural(7));
     EXPECT_EQ(read_text_file("EVENTS.TXT"), with_crlf(script));
+    expect_file_to_load_back();
+}
+
+TEST_F(EventsEditorTest, WrappedTextLoadsBackAsItWasStored)
+{
+    open();
+    add_turn_event();
+    add(Action::Text);
+    for (int count = 0; count < 12; ++count)
+        driver.type(" On and on they march.");
+    accept_text();
+    push(Ok);
+    EXPECT_GT(scenario_events[0].text_lines.size(), 1U);
     expect_file_to_load_back();
 }
 

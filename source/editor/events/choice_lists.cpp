@@ -10,7 +10,7 @@ namespace qor {
 namespace {
 
 constexpr int list_lines = 8;
-constexpr int list_width = 220;
+constexpr int list_width = 220; ///< Given to the popup, so that the list grows with it on a large screen.
 
 void add_rows(Popup& popup, int count, std::string (*word)(int))
 {
@@ -49,7 +49,7 @@ std::optional<EventChoice> choose_from_list(int current, Label title, ChoiceList
     Popup popup(PopupFlag::Cancel);
     popup.set_title(label_text(title));
     popup.set_width(list_width);
-    popup.set_list_box(list_lines, list_width);
+    popup.set_list_box(list_lines);
     add_choices(popup, kind);
     popup.select_option(current);
 

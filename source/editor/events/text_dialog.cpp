@@ -101,10 +101,11 @@ std::vector<std::string> TextDialog::typed_lines() const
 {
     std::vector<std::string> lines;
     for (int number = 0; number < max_event_text_lines; ++number) {
-        std::string line = QXEditGetLine(text_box_, number, max_event_text_length);
+        const std::string line = QXEditGetLine(text_box_, number, max_event_text_length);
         if (line.empty())
             break;
-        lines.push_back(std::move(line));
+        // Trimmed, as the script will give it back. A line of blanks stays, or it would end the text next time.
+        lines.emplace_back(trimmed(line).empty() ? line : trimmed(line));
     }
     return lines;
 }
