@@ -17,6 +17,7 @@
 #include "model/records/tables.h"
 #include "screens/council/council.h"
 #include "screens/kingdom/kingdom_commands.h"
+#include "screens/palace/palace_screen.h"
 #include "screens/reports/picture_popup.h"
 #include "screens/reports/reports.h"
 #include "shell/commands/command_table.h"
@@ -31,6 +32,7 @@ void plug_in_commands()
     set_command_action(Command::Revolution, start_revolution);
 
     // Palace
+    set_command_action(Command::ViewPalace, [] { view_palace(viewing_nation); });
 
     // Council
     set_command_action(Command::Council, [] { show_council(viewing_nation); });

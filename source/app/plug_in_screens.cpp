@@ -3,10 +3,12 @@
 #include "screens/council/council.h"
 #include "screens/hall_of_fame/hall_of_fame.h"
 #include "screens/leaders/meet_king.h"
+#include "screens/palace/palace_screen.h"
 #include "screens/pedia/pedia.h"
 #include "screens/reports/report_window.h"
 #include "screens/reports/reports.h"
 #include "screens/tax/tax_window.h"
+#include "screens/wonder/wonder_screen.h"
 
 namespace qor {
 namespace {
@@ -56,8 +58,10 @@ public:
     void close_meet_king() override { qor::close_meet_king(); }
 
     // Palace
+    void improve_palace(int nation) override { qor::improve_palace(nation); }
 
     // Wonders
+    void show_wonder_screen(int wonder) override { qor::show_wonder_screen(wonder); }
 
     // Spaceship
 

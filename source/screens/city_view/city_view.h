@@ -3,6 +3,7 @@
 
 namespace qor {
 
+/// Returns when the player leaves it; at once when a picture is missing. Reseeds the shared random generator.
 void show_city_view(int city);
 
 } // namespace qor
