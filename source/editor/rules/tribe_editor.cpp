@@ -7,6 +7,7 @@
 #include "editor/rules_rewriter.h"
 #include "model/nations/nation_of_tribe.h"
 #include "model/nations/nation_texts.h"
+#include "model/records/tables.h"
 #include "model/rules/rule_tables.h"
 #include "model/text/labels.h"
 #include "model/text/string_heap.h"
@@ -114,7 +115,8 @@ void load_tribe_rows()
         editor_workspace.names[EditorWorkspace::first_adjective_slot + index] = adjective.substr(0, longest);
 
         EditorWorkspace::Row& row = editor_workspace.rows[index];
-        row[Value::CityStyle] = nation ? nation_names[*nation].city_style : tribe.city_style;
+        // Only a human's nation has a style of its own; nothing ever fills in a computer's.
+        row[Value::CityStyle] = nation && is_human(*nation) ? nation_names[*nation].city_style : tribe.city_style;
         for (int value = Value::FirstTrait; const int trait : tribe.personality)
             row[value++] = trait;
     }
