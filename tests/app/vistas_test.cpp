@@ -1,8 +1,10 @@
 // The city view, the palace and the wonder movies, in the real program.
+#include "base/files.h"
 #include "driver/driver.h"
 #include "host/headless/headless.h"
 #include "klomb/windows/event_win.h"
 #include "model/cities/city_queries.h"
+#include "model/map/tiles.h"
 #include "model/records/tables.h"
 #include "model/rules/rule_ids.h"
 #include "screens/city/city_commands.h"
@@ -79,6 +81,32 @@ TEST_F(Vistas, ANewBuildingMovesNoOtherAndTheLastTwoFindNoRoomOnTheCoast)
     EXPECT_EQ(std::ranges::count(full, Lot::Use::Improvement, &Lot::use), 32);
     EXPECT_EQ(std::ranges::count(full, (Lot{Lot::Use::Improvement, ImprovementId::Airport})), 0);
     EXPECT_EQ(full[53], (Lot{Lot::Use::Improvement, ImprovementId::Walls}));
+}
+
+TEST_F(Vistas, ARiverNextDoorMakesARiverCityWhichHasNoHarbour)
+{
+    const int city = found_city();
+    set_tile_river(cities[city].x + 1, cities[city].y + 1, true);
+    cities[city].flags.set(CityFlag::Coastal);
+    EXPECT_EQ(site_kind(city), SiteKind::Coastal);
+    cities[city].flags.set(CityFlag::Coastal, false);
+    EXPECT_EQ(site_kind(city), SiteKind::River);
+
+    const TownPlan before = plan_town(city);
+    set_city_improvement(city, ImprovementId::Dockyard, true);
+    EXPECT_EQ(plan_town(city), before);
+}
+
+TEST_F(Vistas, AScreenWithoutItsArtStaysShut)
+{
+    const int city = found_city();
+    for (const char* file : {"cv.dll/GIFS/305", "pv.dll/GIFS/105", "video/wonder03.avi"})
+        remove_file(driver.folder.path(file));
+    for (const auto& [screen, subject] :
+         {std::pair{&show_city_view, city}, {&improve_palace, viewing_nation}, {&show_wonder_screen, 3}}) {
+        open(screen, subject);
+        EXPECT_FALSE(showing);
+    }
 }
 
 TEST_F(Vistas, TheCityViewScrollsAtTheEdgeAndEndsWithAClick)

@@ -1,6 +1,7 @@
 // The player's rewards: the city view, the palace and a wonder's movie.
 #include "base/numbers.h"
 #include "model/cities/city_queries.h"
+#include "model/map/tiles.h"
 #include "model/records/tables.h"
 #include "model/rules/rule_ids.h"
 #include "qx/pc/windows/window.h"
@@ -15,6 +16,7 @@ namespace qor {
 namespace {
 
 constexpr int dissolve_ms = 2000;
+constexpr Point to_middle_painting{-20, -80};
 
 void visit_city_view(Tour& tour, int city, std::string_view name)
 {
@@ -31,6 +33,15 @@ void visit_palace(Tour& tour)
     tour.wait(dissolve_ms);
     tour.stop("palace-choice");
     tour.click(QXScreenRect().centre());
+    tour.wait(dissolve_ms);
+    tour.press(' ');
+
+    nations[viewing_nation].palace_pieces = {4, 4, 4, 4, 4, 4, 4, 4};
+    tour.invoke([] { improve_palace(viewing_nation); });
+    tour.press(' ');
+    tour.wait(dissolve_ms);
+    tour.stop("palace-extras");
+    tour.click(QXScreenRect().centre() + to_middle_painting);
     tour.wait(dissolve_ms);
     tour.press(' ');
 
@@ -57,6 +68,11 @@ void visit_vistas(Tour& tour)
         set_city_improvement(city, building, true);
     game.wonder_city.fill(wrap_i16(city));
     visit_city_view(tour, city, "metropolis");
+    cities[city].flags.set(CityFlag::Coastal, false);
+    set_city_improvement(city, ImprovementId::RingRoad, false);
+    visit_city_view(tour, city, "landlocked");
+    set_tile_river(cities[city].x, cities[city].y, true);
+    visit_city_view(tour, city, "riverside");
 
     visit_palace(tour);
 
