@@ -5,6 +5,7 @@
 #include "engine/trade/trade_routes.h"
 #include "model/cities/city_queries.h"
 #include "model/cities/production_item.h"
+#include "model/nations/goals.h"
 #include "support/rules/rules_test.h"
 
 namespace qor {
@@ -132,6 +133,61 @@ TEST_F(CityTurnTest, LastingDisorderTopplesADemocracy)
     EXPECT_EQ(process_city_turn(city), -3);
     EXPECT_EQ(nations[human].government, Government::Anarchy);
     EXPECT_EQ(current_city, city);
+}
+
+TEST_F(CityTurnTest, ARepublicGrowsForAsLongAsItCelebrates)
+{
+    const int city = place_city(human, 20, 20, 3);
+    nations[human].government = Government::Republic;
+    game.wonder_city[WonderId::Delight] = wrap_i16(city);
+    process_city_turn(city);
+    EXPECT_TRUE(cities[city].flags.has(CityFlag::Celebrating));
+    EXPECT_EQ(cities[city].size, 3);
+    process_city_turn(city);
+    EXPECT_EQ(cities[city].size, 4);
+
+    game.wonder_city[WonderId::Delight] = wonder_lost;
+    process_city_turn(city);
+    EXPECT_EQ(cities[city].size, 4);
+    EXPECT_EQ(player.times_shown("WELOVEKING"), 1);
+    EXPECT_EQ(player.times_shown("WEDONTLOVEKING"), 1);
+}
+
+TEST_F(CityTurnTest, PollutionCallsForSettlersUnlessTheScenarioForbidsIt)
+{
+    const int city = place_city(human, 20, 20, 2);
+    teach(human, {AdvanceId::Industry, AdvanceId::MotorCars, AdvanceId::AssemblyLines, AdvanceId::Polymers});
+    set_city_improvement(city, ImprovementId::SunFarm, true); // so that few shields do not offset the citizens
+    nations[human].treasury = 100;
+    nations[human].advance_count = 255; // leaves no room for luck
+    game.game_flags.set(GameFlag::Scenario);
+    scenario.flags = ScenarioFlag::NoPollution;
+    process_city_turn(city);
+    EXPECT_EQ(game.polluted_tiles, 0);
+
+    scenario.flags = {};
+    process_city_turn(city);
+    EXPECT_EQ(game.polluted_tiles, 1);
+    EXPECT_TRUE(player.was_shown("POLLUTION"));
+    EXPECT_TRUE(cities[city].flags.has(CityFlag::WantsSettlerWork));
+    EXPECT_EQ(nations[human].ai_goals[0].kind, GoalKind::Worker);
+    EXPECT_EQ(nations[human].ai_goals[0].priority, 6);
+}
+
+TEST_F(CityTurnTest, ARiotMeltsDownAReactorUntilFusionIsKnown)
+{
+    game.difficulty = Difficulty::Hardest;
+    nations[human].treasury = 100;
+    for (const bool fusion : {false, true}) {
+        const int city = place_city(human, fusion ? 40 : 20, 20, 6);
+        set_city_improvement(city, ImprovementId::AtomicStation, true);
+        if (fusion)
+            teach(human, {AdvanceId::Fusion});
+        process_city_turn(city);
+        EXPECT_EQ(city_has_improvement(city, ImprovementId::AtomicStation), fusion);
+        EXPECT_EQ(cities[city].size, fusion ? 6 : 3);
+    }
+    EXPECT_EQ(player.times_shown("CHERNOBYL"), 1);
 }
 
 TEST_F(CityTurnTest, AnUndefendedComputerCityBuysShields)

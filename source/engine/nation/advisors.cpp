@@ -221,8 +221,7 @@ int foreign_advisor_opinion(int nation, int era)
         return Foreign::Distrusted;
     if (!record.flags.has(NationFlag::DiplomaticMark))
         return Foreign::Undecided;
-    const bool knows_all = nation_has_wonder(viewing_nation, WonderId::Peacekeeping) ||
-                           nation_has_wonder(viewing_nation, WonderId::Embassies);
+    const bool knows_all = has_embassy_wonder(viewing_nation);
     const int known = count_other_nations(
         nation, [&](int other) { return knows_all || treaty(viewing_nation, other).has(TreatyFlag::Embassy); });
     if (known == 0 || (at_war_with_all && known < contacts))

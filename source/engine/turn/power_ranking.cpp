@@ -29,6 +29,8 @@ int strength_of(int nation)
 
 void record_history(int nation, int strength)
 {
+    if (game.turn < 0) // a damaged file, or a count that has wrapped
+        return;
     if (scenario_has(ScenarioFlag::Objectives)) {
         if (game.turn < 75)
             power_history[game.turn / 2][nation] = saturate_u8(strength);
