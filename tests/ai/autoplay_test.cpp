@@ -1,4 +1,5 @@
 #include "autoplay/autoplay.h"
+#include "model/records/tables.h"
 #include "support/files/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,46 @@ TEST_F(Autoplay, ASecondGameInOneProcessRepeatsTheFirst)
     EXPECT_GT(first.cities, 7);
     EXPECT_NE(play({.seed = 6, .turns = 40}).state_hash, first.state_hash);
     EXPECT_EQ(play(options).state_hash, first.state_hash);
+}
+
+struct WholeGame {
+    const char* name;
+    Options options;
+
+    friend void PrintTo(const WholeGame& whole_game, std::ostream* out) { *out << whole_game.name; }
+};
+
+class CompleteGame : public Autoplay, public ::testing::WithParamInterface<WholeGame> {};
+
+TEST_P(CompleteGame, ReachesItsEndWithoutABrokenInvariantOrAMissingText)
+{
+    Options options = GetParam().options;
+    options.check = true;
+    const Report report = play(options);
+    EXPECT_EQ(report.problems, std::vector<std::string>{});
+    EXPECT_TRUE(game.game_flags.has(GameFlag::FinalReportsShown)) << "turn " << report.turns;
+    EXPECT_GT(report.best_advances, 5);
+}
+
+const WholeGame whole_games[] = {
+    {"SmallestWorld", {.seed = 4, .size = {25, 40}, .nations = 3}},
+    {"Crowded", {.seed = 1, .size = {30, 40}, .difficulty = 5}},
+    {"Roomy", {.seed = 2, .size = {40, 50}, .difficulty = 2, .nations = 4}},
+    {"HumanAtTheEasiestLevel", {.seed = 1, .size = {40, 50}, .difficulty = 0, .nations = 3, .human = true}},
+    {"HumanAmongSeven", {.seed = 2, .size = {40, 50}, .difficulty = 2, .human = true}},
+    {"HumanAtTheHardestLevel", {.seed = 3, .size = {50, 80}, .difficulty = 5, .nations = 5, .human = true}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Worlds, CompleteGame, ::testing::ValuesIn(whole_games), ::testing::PrintToStringParamName());
+
+// Any change to the rules reshuffles every game, so this asks for no particular seed.
+TEST_F(Autoplay, ComputerNationsReachSpaceOnTheirOwn)
+{
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        if (play({.seed = seed}).happenings.launches > 0)
+            return;
+    }
+    FAIL() << "no launch in 20 games";
 }
 
 } // namespace

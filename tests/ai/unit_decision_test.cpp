@@ -1,7 +1,10 @@
+#include "ai/planning/strategy.h"
 #include "ai/units/ships.h"
 #include "ai/units/unit_loop.h"
 #include "model/map/bodies.h"
 #include "support/rules/rules_test.h"
+
+#include <optional>
 
 namespace qor {
 namespace {
@@ -89,6 +92,15 @@ TEST_F(UnitDecision, FounderWalksToTheBestSiteAndSettles)
     expect_invariants();
 }
 
+TEST_F(UnitDecision, ANationsFirstSettlersFoundItsCapitalAtOnce)
+{
+    set_tile_site_value(20, 20, 12);
+    place_unit(UnitTypeId::Settlers, rival, 20, 20);
+    plan_nation_strategy(rival); // marks them as workers, for they have no home
+    move_ai_units();
+    EXPECT_EQ(city_owner_at(20, 20), rival);
+}
+
 TEST_F(UnitDecision, WorkerIsNeverSentToBuildARoadAtSea)
 {
     paint_terrain(Terrain::Ocean, 0, 0, 30, 9);
@@ -99,6 +111,74 @@ TEST_F(UnitDecision, WorkerIsNeverSentToBuildARoadAtSea)
     decide(worker);
     EXPECT_EQ(units[worker].orders, UnitOrder::GoTo);
     EXPECT_EQ(target_of(worker), (Point{12, 10}));
+}
+
+TEST_F(UnitDecision, ComputerSettlersFortifyChokePointsButNeverSideBySide)
+{
+    struct Case {
+        const char* what;
+        int owner;
+        bool road;
+        std::optional<Point> fortress;
+        bool builds;
+    };
+    const Case cases[] = {
+        {"open country", rival, false, {}, false},
+        {"a road near the city", rival, true, {}, true},
+        {"a fortress two steps off", rival, false, Point{2, 2}, true},
+        {"a fortress next door", rival, true, Point{1, 1}, false},
+        {"the player's automated settlers", human, true, Point{2, 2}, false},
+    };
+    int x = 10;
+    for (const Case& c : cases) {
+        teach(c.owner, {AdvanceId::CivilWorks});
+        place_city(c.owner, x - 3, 17);
+        set_tile_improvements(x, 20, TileFlag::Road, c.road);
+        if (c.fortress)
+            set_tile_improvements(x + c.fortress->x, 20 + c.fortress->y, TileFlag::Fortress, true);
+        const int settlers = place_unit(UnitTypeId::Settlers, c.owner, x, 20);
+        decide(settlers);
+        EXPECT_EQ(units[settlers].orders == UnitOrder::BuildFortress, c.builds) << c.what;
+        x += 16;
+    }
+}
+
+TEST_F(UnitDecision, NuclearStrikeNeedsASpareMissileAndNoBystanders)
+{
+    place_city(rival, 10, 10);
+    place_city(third, 20, 10, 12); // worth 6, which will do for a nation down to one city
+    nations[rival].city_count = 1;
+    nations[third].military_strength = 100;
+    treaty(rival, third).set(TreatyFlag::NukesKnown);
+    const int missile = place_unit(UnitTypeId::NuclearMissile, rival, 10, 10);
+    const auto strikes = [&] {
+        units[missile].moves_spent = 0;
+        return steps_to(missile, {20, 10});
+    };
+
+    nations[rival].units_alive[UnitTypeId::NuclearMissile] = 1;
+    EXPECT_FALSE(strikes());
+    nations[rival].units_alive[UnitTypeId::NuclearMissile] = 2;
+    const int bystander = place_unit(UnitTypeId::Militia, human, 22, 10);
+    EXPECT_FALSE(strikes());
+    move_unit_to(bystander, 30, 10);
+    EXPECT_TRUE(strikes());
+}
+
+TEST_F(UnitDecision, ParadropThatRenumbersTheUnitsLeavesTheOthersAlone)
+{
+    place_city(rival, 10, 10);
+    const int prize = place_city(third, 20, 10, 3);
+    place_city(third, 60, 30);
+    set_treaty_flags(rival, third, TreatyFlag::War);
+    place_unit(UnitTypeId::Militia, third, 50, 20, prize); // lost with its home
+    game.active_unit = wrap_i16(place_unit(UnitTypeId::Paratroopers, rival, 10, 10));
+    place_unit(UnitTypeId::Riders, rival, 40, 30);
+
+    think_active_unit();
+    ASSERT_EQ(city_owner_at(20, 10), rival);
+    ASSERT_EQ(units[1].type, UnitTypeId::Riders);
+    EXPECT_EQ(units[1].moves_spent, 0);
 }
 
 TEST_F(UnitDecision, CaravanPrefersAForeignMarketThatItHasNoRouteTo)

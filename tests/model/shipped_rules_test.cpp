@@ -175,6 +175,12 @@ TEST_F(ShippedRules, BuildingsComeAfterThoseTheyNeedAndWithTheAdvancesThatMakeTh
         EXPECT_GE(improvements[part].prereq, 0);
 }
 
+// A computer nation that has rockets before any human does would never start the wonder that opens the space race.
+TEST_F(ShippedRules, TheSpaceportComesBeforeRockets)
+{
+    EXPECT_TRUE(comes_before(improvements[wonder_improvement(WonderId::SpaceProgramme)].prereq, AdvanceId::Rockets));
+}
+
 TEST_F(ShippedRules, TerrainCanBeCrossedDefendedAndWorked)
 {
     for (const TerrainRule& rule : terrain_rules)

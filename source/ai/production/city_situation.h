@@ -4,6 +4,7 @@
 #include "engine/city/city_calc.h"
 #include "model/cities/city_queries.h"
 #include "model/nations/advances.h"
+#include "model/nations/humans.h"
 #include "model/nations/wonders.h"
 #include "model/records/tables.h"
 #include "model/rules/rule_tables.h"
@@ -100,17 +101,6 @@ struct CitySituation {
     DefenceNeed need = DefenceNeed::Met;
     bool urgent = false; ///< undefended, or two defenders short
 };
-
-/// Whether some human nation passes the test.
-template <typename Test>
-bool any_human(Test test)
-{
-    for (int nation = first_nation; nation < nation_slots; ++nation) {
-        if (is_human(nation) && test(nation))
-            return true;
-    }
-    return false;
-}
 
 constexpr bool is_ship_part_item(int item)
 {

@@ -64,6 +64,7 @@ bool is_passed_over(const CitySituation& s, int wonder)
         return true;
     if (wonder == WonderId::NuclearWeapons)
         return !would_gain_by_nuclear_weapons(s);
+    // With rockets ahead of every human, a nation starts no other wonder. In a game without humans that is for good.
     return (lenient && a_human_builds(wonder)) ||
            (s.knows(AdvanceId::Rockets) && !known_by_a_human(AdvanceId::Rockets));
 }

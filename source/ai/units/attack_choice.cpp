@@ -3,6 +3,7 @@
 #include "base/random.h"
 #include "engine/combat/combat.h"
 #include "engine/spies/spies.h"
+#include "model/nations/humans.h"
 
 namespace qor::unit_ai {
 namespace {
@@ -56,16 +57,6 @@ bool is_prowling_diplomat(const Decision& d, const Neighbour& target)
     return word_has(d.owner, target.holder, ceasefire_or_peace) &&
            type_of(target.representative).role == UnitRole::Diplomacy && stands_alone(target.representative) &&
            d.type.attack > 0 && find_near_city(target.x, target.y).owner == d.owner;
-}
-
-template <typename Test>
-bool any_human(Test test)
-{
-    for (int nation = first_nation; nation < nation_slots; ++nation) {
-        if (is_human(nation) && test(nation))
-            return true;
-    }
-    return false;
 }
 
 bool wants_war_with_a_human(int nation)

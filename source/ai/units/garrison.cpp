@@ -121,6 +121,8 @@ void survey_ring(const Decision& d, Sides& sides)
     }
 }
 
+/// One patch of water or one fortress two steps away on a diagonal is enough to make a passage. So each fortress
+/// invites the next, and over the centuries a computer nation's settlers stud its land with them.
 Choke rate_choke_point(const Decision& d)
 {
     Sides sides;

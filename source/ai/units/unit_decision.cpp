@@ -39,6 +39,16 @@ void notice_empty_enemy_city(Decision& d)
     adjacent_nation = d.near.owner;
 }
 
+/// A worker with no city to serve becomes a founder. This must hold for the present decision already: planning marks
+/// homeless settlers again every turn, and those are all that a new nation has.
+void release_stray_worker(Decision& d)
+{
+    if (is_human(d.owner) || (d.own.distance <= 8 && d.own.body == d.body))
+        return;
+    d.record.flags.clear(UnitFlag::Worker);
+    d.role = effective_unit_role(d.unit);
+}
+
 Stage prologue(Decision& d)
 {
     if (d.record.orders >= UnitOrder::BuildFortress && d.record.orders <= UnitOrder::CleanPollution)
@@ -48,8 +58,7 @@ Stage prologue(Decision& d)
         return Stage::Finish;
     }
     d.gather_facts();
-    if ((d.own.distance > 8 || d.own.body != d.body) && !is_human(d.owner))
-        d.record.flags.clear(UnitFlag::Worker);
+    release_stray_worker(d);
     if (d.enemy_adjacent)
         resent_intruder(d, adjacent_nation);
     notice_empty_enemy_city(d);

@@ -4,6 +4,7 @@
 #include "engine/outside/outside.h"
 #include "model/cities/city_queries.h"
 #include "model/nations/advances.h"
+#include "model/nations/humans.h"
 #include "model/nations/nation_texts.h"
 #include "model/nations/spaceship_state.h"
 #include "model/nations/treaties.h"
@@ -16,16 +17,6 @@ namespace {
 
 constexpr int refused = -1;
 constexpr int nothing_worth_building = -2;
-
-template <typename Test>
-bool any_human(Test test)
-{
-    for (int nation = first_nation; nation < nation_slots; ++nation) {
-        if (is_human(nation) && test(nation))
-            return true;
-    }
-    return false;
-}
 
 int arrival_year(int nation)
 {
