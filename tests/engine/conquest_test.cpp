@@ -100,6 +100,17 @@ TEST_F(ConquestTest, RebelsGetTheRemotestThirdEvenWhenTheColoniesOutweighTheHome
     EXPECT_TRUE(at_war(rebels, rival));
 }
 
+TEST_F(ConquestTest, RebelsNeverTakeThePlaceOfAPlayerWithoutACity)
+{
+    constexpr int wanderer = 7;
+    game.human_mask.set(wanderer);
+    game.alive_mask.set(wanderer);
+    const int far = place_city(rival, 35, 5, 8);
+    ASSERT_TRUE(split_nation_in_civil_war(rival));
+    EXPECT_EQ(cities[far].owner, wanderer - 1);
+    EXPECT_TRUE(is_alive(wanderer));
+}
+
 TEST_F(ConquestTest, AnIncitedCityBringsItsGarrisonAlong)
 {
     // Five steps from the palace: 1500 / 8 * 4 = 748, halved by disorder, less a sixth for a spy.

@@ -27,6 +27,8 @@ int body_of_city(int city)
 int find_rebel_slot()
 {
     for (int slot = nation_slots - 1; slot >= first_nation; --slot) {
+        if (is_human(slot)) // a player who has yet to settle is still in the game
+            continue;
         // The tally of cities lags behind captures, so the table has its say too.
         if (nations[slot].military_count == 0 && nations[slot].city_count == 0 && has_lost_last_city(slot))
             return slot;

@@ -117,15 +117,6 @@ bool owns_city(int nation)
                        [nation](const City& city) { return city.owner == nation; });
 }
 
-/// One deletion can take many units with it, so the index is checked at every step.
-void delete_units_of(int nation)
-{
-    for (int unit = game.unit_count - 1; unit >= 0; --unit) {
-        if (is_valid_unit(unit) && units[unit].owner == nation)
-            delete_unit(unit);
-    }
-}
-
 void end_game_if_player(int nation)
 {
     if (is_human(nation) && nation == viewing_nation)
@@ -260,7 +251,7 @@ int event_change_terrain(const ScenarioEvent& event)
     for (int nation = 0; nation < nation_slots; ++nation) {
         if (owns_city(nation))
             continue;
-        delete_units_of(nation);
+        delete_all_units(nation);
         end_game_if_player(nation);
         start_slot_afresh(nation);
     }
@@ -299,7 +290,7 @@ bool event_destroy_nation(const ScenarioEvent& event)
             delete_city(city);
     }
     reset_spaceship(nation);
-    delete_units_of(nation);
+    delete_all_units(nation);
     start_slot_afresh(nation);
     return true;
 }

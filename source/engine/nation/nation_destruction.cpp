@@ -39,6 +39,8 @@ void log_fall(int nation, int destroyer)
     ++log.count;
 }
 
+} // namespace
+
 void delete_all_units(int nation)
 {
     const ScopedValue mark(falling, falling | NationSet::only(nation));
@@ -47,8 +49,6 @@ void delete_all_units(int nation)
             delete_unit(unit);
     }
 }
-
-} // namespace
 
 bool has_lost_last_city(int nation)
 {

@@ -22,6 +22,8 @@ void pre_improve_city_terrain(int city, int count);
 bool check_nation_destroyed(int nation, int destroyer);
 /// Whether `check_nation_destroyed` would destroy it. It goes by the city table, not by the nation's tally.
 bool has_lost_last_city(int nation);
+/// For a caller that ends the nation itself: the loss of the last settler sets off no fall of its own.
+void delete_all_units(int nation);
 
 void reset_scenario_parameters();
 void clear_destroyed_nations_log();

@@ -1,9 +1,6 @@
 #include "shell/map/map_animation.h"
 
-#include "engine/combat/combat.h"
 #include "engine/outside/message_loop.h"
-#include "engine/outside/sounds.h"
-#include "engine/turn/human_turn.h"
 #include "host/clock.h"
 #include "model/map/geometry.h"
 #include "model/map/tiles.h"
@@ -28,7 +25,6 @@ constexpr int ticks_after_explosion = 10;
 
 constexpr Size blast_size{91, 72};
 constexpr int blast_frame_ms = 100;
-constexpr int blast_siren_ms = 5500; ///< How far into its sound the bomb goes off.
 
 /// Spaces frames evenly, however long each took to draw.
 class FrameClock {
@@ -180,8 +176,6 @@ bool animate_explosion(int x, int y)
     }
     if (stages.empty())
         return false;
-    if (battle.pending_sound)
-        sounds().play_sound(*battle.pending_sound);
 
     FrameClock clock;
     for (const Sprite& frame : art_sprites.explosion_sprites) {
@@ -197,15 +191,7 @@ bool animate_explosion(int x, int y)
 
 void animate_nuclear_blast(int x, int y)
 {
-    if (!is_on_map(x, y) || !tile_seen_by(x, y, viewing_nation))
-        return;
-    bring_tile_into_view(x, y, viewing_nation);
-    refresh_screen();
-    sounds().play_sound(Sound::NuclearExplosion);
     FrameClock clock;
-    if (option_on(GameOption::SoundEffects))
-        clock.wait(blast_siren_ms);
-
     const Stage stage = stage_on_square(main_map_view(), x, y, blast_size);
     for (const Sprite& frame : art_sprites.nuclear_blast_frames) {
         stage.play_frame(frame);
