@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdlib>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -34,7 +35,9 @@ InstanceLock::InstanceLock(std::string_view name)
 {
     if (socket_ < 0)
         return;
-    const std::string key = std::to_string(getuid()) + "/" + std::string{name};
+    // A copy on another desktop could not be brought to the front of this one.
+    const char* display = std::getenv("DISPLAY");
+    const std::string key = std::to_string(getuid()) + "/" + std::string{name} + (display != nullptr ? display : "");
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const std::size_t length = key.copy(address.sun_path + 1, sizeof address.sun_path - 1);

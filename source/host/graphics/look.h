@@ -17,7 +17,7 @@ struct Look {
         Paper = Color::White,
         Selection = Color::Navy,
         SelectedText = Color::White,
-        Desktop = Color::Teal,
+        Desktop = Color::Black,
     };
 };
 
