@@ -135,6 +135,15 @@ TEST_F(WarfareTest, WanderingSettlersDoNotMakeADoomedNationFallTwice)
     expect_invariants();
 }
 
+TEST_F(WarfareTest, TheCaptorDoesNotDestroyTheHeirOfANationThatAnEventEnded)
+{
+    add_event(EventTrigger::CityTaken, EventAction::DestroyNation).destroy_nation = NationRef::TriggerDefender;
+    step_east(place_unit(UnitTypeId::Tanks, human, 20, 10));
+    EXPECT_EQ(nations[rival].units_alive[UnitTypeId::Settlers], 1);
+    EXPECT_EQ(destroyed_nations.count, 0);
+    expect_invariants();
+}
+
 TEST_F(WarfareTest, AMissileOnAnEmptyCityDiesWithOrWithoutAShield)
 {
     set_city_improvement(town, ImprovementId::MissileShield, true);

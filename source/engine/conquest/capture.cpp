@@ -312,16 +312,20 @@ void capture_city(int city, int captor, CaptureKind how)
     release_settlers_of_last_city(conquest.city);
     reduce_population(conquest);
 
+    const unsigned generation = slot_generation(conquest.loser);
     if (conquest.city.exists())
         change_owner(conquest);
+    // An event may have ended the loser already. The heir to its slot has no part in this war.
+    const bool replaced = slot_generation(conquest.loser) != generation;
     occupy_square(conquest);
     report_capture(conquest, plunder);
-    if (!scenario_has(ScenarioFlag::NoAdvancesFromConquest))
+    if (!replaced && !scenario_has(ScenarioFlag::NoAdvancesFromConquest))
         steal_advance(captor, conquest.loser);
     settle_in(conquest);
 
     const bool destroyed = has_lost_last_city(conquest.loser);
-    check_nation_destroyed(conquest.loser, captor);
+    if (!replaced)
+        check_nation_destroyed(conquest.loser, captor);
     if (!destroyed && conquest.city.exists() && !conquest.recapture)
         raise_partisans(conquest);
     if (conquest.city.exists())

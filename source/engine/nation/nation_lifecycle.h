@@ -13,6 +13,8 @@ extern PerNation<int> preset_tribe;
 
 enum class NationSetUp { GameEnded = -1, Refused = 0, Done = 1 };
 NationSetUp create_nation(int nation);
+/// Changes whenever a new nation is placed in the slot, so that a rule can tell an heir from the nation it dealt with.
+unsigned slot_generation(int slot);
 
 void balance_start_positions();
 void apply_accelerated_start(int level);

@@ -138,8 +138,12 @@ NationSetUp leave_slot_empty(int slot)
     return NationSetUp::GameEnded;
 }
 
+PerNation<unsigned> generations{};
+const OnReset reset_generations{[] { generations = {}; }};
+
 void place_nation(int slot, Point start, bool poor_start)
 {
+    ++generations[slot];
     nations[slot].advance_count = 1;
     for (int unit = game.unit_count - 1; unit >= 0; --unit) {
         if (units[unit].owner == barbarians &&
@@ -196,6 +200,11 @@ NationSetUp settle_computer(int slot)
 } // namespace
 
 PerNation<int> preset_tribe = no_presets;
+
+unsigned slot_generation(int slot)
+{
+    return generations[slot];
+}
 
 NationSetUp create_nation(int nation)
 {
