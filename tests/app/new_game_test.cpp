@@ -2,8 +2,10 @@
 #include "driver/driver.h"
 #include "engine/files/game_file.h"
 #include "engine/turn/loop_state.h"
+#include "engine/world/world_generator.h"
 #include "harness/invariants.h"
 #include "model/map/map_block.h"
+#include "model/map/tiles.h"
 #include "model/nations/nation_texts.h"
 #include "model/preferences.h"
 #include "model/records/tables.h"
@@ -81,6 +83,31 @@ TEST_F(NewGameTest, ACustomSizeIsAskedUntilItFits)
     EXPECT_EQ(game.game_flags, GameFlag::LargeMap);
 }
 
+TEST_F(NewGameTest, ACustomisedWorldStartsWithTheSettlersInView)
+{
+    choose(MainMenu::CustomWorld);
+    driver.answer("SIZEOFMAP", 1);
+    driver.answer("CUSTOMLAND", 2);
+    driver.answer("CUSTOMFORM", 0);
+    driver.answer("CUSTOMCLIMATE", 2);
+    driver.answer("CUSTOMTEMP", 0);
+    driver.select("CUSTOMAGE", 2);
+    driver.press_extra_button("CUSTOMAGE");
+    EXPECT_THAT(
+        (std::array{world_params.land_mass, world_params.land_form, world_params.climate, world_params.temperature}),
+        testing::ElementsAre(1, -1, 1, -1));
+    EXPECT_EQ(prefs.age, 0) << "a random answer is not remembered";
+    driver.answer("DIFFICULTY", 0);
+    accept({"ENEMIES", "BARBARITY", "RULES", "GENDER", "TRIBE", "NAME", "CUSTOMCITY", "INIT"});
+
+    driver.wait_for_popup("FIRSTMOVE");
+    const MapViewState& view = map_view_states[0];
+    EXPECT_EQ(tile_occupant(view.centre_x, view.centre_y), game.player_nation);
+    driver.accept_popups();
+    driver.end_turn();
+    EXPECT_THAT(check_invariants(), IsEmpty());
+}
+
 TEST_F(NewGameTest, CancelLeadsBackAndStandardRulesDropTheSpecialWishes)
 {
     choose(MainMenu::RandomWorld);
@@ -151,13 +178,16 @@ TEST_F(NewGameTest, AFlatPremadeWorldStaysFlatAndInheritsNothing)
     world_map.seed = 77;
     write_map_block(file, MapForm::Premade);
     ASSERT_TRUE(replace_file("FLAT.MP", file.bytes()));
+    ASSERT_TRUE(replace_file("HALF.MP", ByteSpan(file.bytes()).first(file.bytes().size() / 2)));
     driver.folder.write("BAD.MP", "no map");
     game.game_flags.set({GameFlag::Cheated, GameFlag::Scenario});
     quit_game();
 
-    choose(MainMenu::PremadeWorld);
-    driver.choose_file("BAD.MP");
-    driver.answer("FAILEDTOLOAD");
+    for (const std::string_view damaged : {"BAD.MP", "HALF.MP"}) {
+        choose(MainMenu::PremadeWorld);
+        driver.choose_file(damaged);
+        driver.answer("FAILEDTOLOAD");
+    }
     choose(MainMenu::PremadeWorld);
     driver.choose_file("FLAT");
     driver.answer("USESEED", 1);
@@ -166,6 +196,8 @@ TEST_F(NewGameTest, AFlatPremadeWorldStaysFlatAndInheritsNothing)
     driver.wait_for_popup("INIT");
     EXPECT_TRUE(game.rule_flags.has(RuleFlag::FlatWorld));
     EXPECT_EQ(world_map.seed, 77);
+    driver.accept_popups();
+    driver.end_turn();
     EXPECT_THAT(check_invariants(), IsEmpty());
 }
 

@@ -8,9 +8,11 @@
 #include "qx/pc/resources.h"
 #include "shell/media/sound_effects.h"
 #include "shell/popup/show_popup.h"
+#include "shell/start/main_menu.h"
 #include "shell/start/settings.h"
 #include "shell/start/start_win.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -81,6 +83,34 @@ TEST(StartUp, ClosingTheDesktopWindowAmidTheQuestionsEndsTheProgram)
     driver.answer("DIFFICULTY");
     driver.close_desktop_window();
     EXPECT_TRUE(driver.has_exited());
+}
+
+TEST(StartUp, TheMenuHasItsSoundAgainAfterAGameAndAfterARefusedFile)
+{
+    const auto menu_sounds = [] { return QXWaveQueued(static_cast<int>(Sound::MenuLoop)); };
+    Driver driver({.first_start = true});
+    driver.wait_for_popup("HERALDWARNING");
+    menu_loop_started = true; // As the opening movie leaves it.
+    driver.answer("HERALDWARNING");
+    driver.start_new_game();
+    EXPECT_FALSE(menu_sounds());
+    driver.wait(10'000); // Lets the clicks of the set-up die away: the mixer takes only five sounds.
+    driver.command(Command::Quit);
+    driver.answer("REALLYQUIT", 1);
+    driver.wait_for_popup("MAINMENU");
+    EXPECT_TRUE(menu_sounds());
+
+    driver.folder.write("LETTER.SAV", "Dear reader, this is no saved game.");
+    driver.answer("MAINMENU", MainMenu::LoadGame);
+    driver.choose_file("LETTER.SAV");
+    driver.answer("LOADNOTSAVE");
+    driver.wait_for_popup("MAINMENU");
+    EXPECT_TRUE(menu_sounds());
+}
+
+TEST(DriverFaults, AnExpectedMessageBoxMustAppear)
+{
+    EXPECT_NONFATAL_FAILURE(Driver().expect_message_box("Disk full"), "never appeared");
 }
 
 TEST(DriverFaults, EachKindOfFaultFailsTheScript)

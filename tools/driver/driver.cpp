@@ -13,6 +13,7 @@
 #include "shell/start/settings.h"
 
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 
@@ -53,6 +54,9 @@ Driver::Driver(DriverOptions options) : options_(options)
 
 Driver::~Driver()
 {
+    // A destructor cannot throw, so this one fault is reported straight to the running test.
+    if (run_ && !run_->expected_boxes.empty())
+        ADD_FAILURE() << "the expected message box \"" << run_->expected_boxes.front() << "\" never appeared";
     run_.reset();
     host::set_program_folder({});
     if (previous_configuration_folder_)

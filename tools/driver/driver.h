@@ -111,7 +111,8 @@ public:
     /// Waits for the file dialog and gives it a name or path.
     void choose_file(std::string_view path);
     void cancel_file_dialog();
-    /// The next message box must contain `text`. It is answered with Yes or OK.
+    /// The next message box must contain `text`. It is answered with Yes or OK. If none has come by the driver's end,
+    /// the test fails.
     void expect_message_box(std::string_view text);
 
     // Time, which is virtual

@@ -10,7 +10,7 @@ inline constexpr int mixer_channel = 0;
 /// Plays one sound at a time beside the mixer, in any format, and calls nothing back.
 inline constexpr int system_channel = 99;
 
-/// Set by the opening movie when it starts the main menu's sound.
+/// Set by the opening movie when it starts the main menu's sound; the main menu clears it again.
 inline bool menu_loop_started = false;
 
 /// Silent while the sound option is off. A negative number stops that sound instead.

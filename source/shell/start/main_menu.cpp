@@ -20,11 +20,20 @@
 #include "shell/start/setup_popup.h"
 #include "shell/start/world_choice.h"
 
+#include <utility>
+
 namespace qor {
 namespace {
 
 /// Few, so that a click is heard at once.
 constexpr int menu_wave_buffers = 4;
+
+/// A game stops the sound, and so do the credits and a load that comes to nothing.
+void keep_menu_sound_going()
+{
+    if (!std::exchange(menu_loop_started, false) && !QXWaveQueued(static_cast<int>(Sound::MenuLoop)))
+        loop_sound(Sound::MenuLoop);
+}
 
 void forget_last_game()
 {
@@ -101,7 +110,6 @@ void offer_credits()
     shell_hooks().show_credits(page);
     stop_music();
     refresh_screen();
-    loop_sound(Sound::MenuLoop);
 }
 
 /// True when a game is ready.
@@ -131,11 +139,11 @@ bool main_menu()
     refresh_screen();
     start_win.load_pictures();
     QXSetWaveBuffers(menu_wave_buffers);
-    if (!menu_loop_started)
-        loop_sound(Sound::MenuLoop);
+    stop_music(); // A game that was played to its end leaves it on, and it would clash with the menu's sound.
 
     int choice = 0;
     do {
+        keep_menu_sound_going();
         forget_last_game();
         choice = ask_main_menu();
     } while (choice != popup_cancelled && !carry_out(choice));

@@ -1,4 +1,6 @@
 #include "shell/start/program.h"
+#include "model/units/unit_queries.h"
+#include "shell/map/map_win.h"
 
 #include "ai/production/city_production.h"
 #include "base/paths.h"
@@ -59,6 +61,17 @@ void suit_the_screen()
     if (QXClientWidth(main_window) + main_frame_width > large_screen_width)
         enlarge_popups();
     init_screen_metrics();
+}
+
+/// A new game's views open on the middle of the world, which the player has not seen yet.
+void look_at_the_start()
+{
+    const int unit = nearest_unit(world_map.width / 2, world_map.height / 2, viewing_nation, none);
+    if (unit == none)
+        return;
+    cursor_x = units[unit].x;
+    cursor_y = units[unit].y;
+    main_map_view().centre_on(cursor_x, cursor_y);
 }
 
 } // namespace
@@ -134,6 +147,8 @@ void create_game_windows()
     create_overview_window();
     create_status_window();
     open_map_views();
+    if (resume_nation == 0)
+        look_at_the_start();
     shell_hooks().create_city_window();
     show_backdrop();
     game_windows_open = true;
