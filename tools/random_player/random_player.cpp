@@ -1,6 +1,7 @@
 #include "random_player/random_player.h"
 
 #include "autoplay/autoplay.h"
+#include "base/files.h"
 #include "base/numbers.h"
 #include "driver/driver.h"
 #include "engine/files/game_file.h"
@@ -26,8 +27,8 @@ namespace {
 using host::Key;
 
 constexpr std::array screen_sizes{Size{640, 480}, Size{1024, 768}, Size{1280, 800}};
-constexpr std::array file_names{"ONE",       "TWO.SAV",      "OLD.SAV",       "THREE.SCN",
-                                "UNITS.GIF", "TERRAIN1.GIF", "SOUND/BUY.WAV", "RULES.TXT"};
+/// None of them is one of the game's own files, which the player could otherwise save a game over.
+constexpr std::array file_names{"ONE", "TWO.SAV", "OLD.SAV", "THREE.SCN", "PICTURE.GIF", "NOISE.WAV", "JUNK.SAV"};
 constexpr std::array typed_texts{
     "0", "1", "7", "-1", "99", "255", "40000", "3,5", "Ur", "@", "A rather long name, with a comma"};
 constexpr std::array editing_keys{Key::Tab,      Key::Backspace, Key::Delete, Key::Home, Key::End,   Key::PageUp,
@@ -76,6 +77,9 @@ private:
 
     void start()
     {
+        driver_.folder.write("PICTURE.GIF", read_text_file("UNITS.GIF").value_or(""));
+        driver_.folder.write("NOISE.WAV", read_text_file("SOUND/BUY.WAV").value_or(""));
+        driver_.folder.write("JUNK.SAV", "no saved game");
         if (chance(30)) {
             driver_.start_new_game(
                 {.seed = run_.seed, .difficulty = below(6), .opponents = 2 + below(5), .barbarians = below(4)});
@@ -140,7 +144,7 @@ private:
         if (chance(30))
             driver_.cancel_file_dialog();
         else
-            driver_.choose_file(name);
+            driver_.choose_file(driver_.folder.path(name));
     }
 
     void answer_popup(const ShownPopup& popup)
