@@ -2,6 +2,7 @@
 #include "model/records/nation_set.h"
 #include "screens/city/city_window.h"
 #include "screens/credits/credits.h"
+#include "screens/fullscreen/opening_movie.h"
 #include "screens/hall_of_fame/hall_of_fame.h"
 #include "screens/leaders/portrait_dialog.h"
 #include "screens/pedia/external_pedia.h"
@@ -13,6 +14,7 @@ namespace {
 class GameHooks final : public ShellHooks {
 public:
     // Opening movie
+    void play_opening_movie() override { qor::play_opening_movie(); }
 
     // Hall of fame and credits
     void show_hall_of_fame() override { qor::show_hall_of_fame(none); }

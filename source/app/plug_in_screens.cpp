@@ -1,12 +1,14 @@
 #include "app/plug_ins.h"
 #include "screens/city/city_window.h"
 #include "screens/council/council.h"
+#include "screens/fullscreen/endings.h"
 #include "screens/hall_of_fame/hall_of_fame.h"
 #include "screens/leaders/meet_king.h"
 #include "screens/palace/palace_screen.h"
 #include "screens/pedia/pedia.h"
 #include "screens/reports/report_window.h"
 #include "screens/reports/reports.h"
+#include "screens/spaceship/spaceship_screen.h"
 #include "screens/tax/tax_window.h"
 #include "screens/wonder/wonder_screen.h"
 
@@ -64,9 +66,15 @@ public:
     void show_wonder_screen(int wonder) override { qor::show_wonder_screen(wonder); }
 
     // Spaceship
+    void snapshot_spaceship_parts(int nation) override { qor::snapshot_spaceship_parts(nation); }
+    bool show_new_spaceship_parts(int nation) override { return qor::show_new_spaceship_parts(nation); }
+    bool show_spaceship(int nation) override { return qor::show_spaceship(nation); }
+    void show_spaceship_arrival(int nation) override { qor::show_spaceship_arrival(nation); }
 
     // Scores and endings
     void enter_hall_of_fame(int nation) override { qor::enter_hall_of_fame(nation); }
+    void show_loser_screen(int nation) override { qor::show_loser_screen(nation); }
+    void show_slam_screen(int nation) override { qor::show_slam_screen(nation); }
 };
 
 } // namespace

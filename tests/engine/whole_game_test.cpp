@@ -53,7 +53,7 @@ public:
 private:
     void show_spaceship_arrival(int nation) override { shown.emplace_back(nation > 0 ? "our ship" : "their ship"); }
     void show_slam_screen(int) override { shown.emplace_back("conquest"); }
-    void show_loser_screen() override { shown.emplace_back("defeat"); }
+    void show_loser_screen(int) override { shown.emplace_back("defeat"); }
     void enter_hall_of_fame(int) override { shown.emplace_back("hall of fame"); }
 };
 

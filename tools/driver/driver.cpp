@@ -94,6 +94,11 @@ void Driver::wait(int milliseconds)
         settle();
 }
 
+void Driver::while_waiting(std::function<void()> watcher)
+{
+    run().wait_watcher = std::move(watcher);
+}
+
 void Driver::wait_until(std::string_view what, const std::function<bool()>& done)
 {
     run();

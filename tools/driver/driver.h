@@ -122,6 +122,8 @@ public:
     void wait(int milliseconds);
     /// `what` completes "waiting for ...".
     void wait_until(std::string_view what, const std::function<bool()>& done);
+    /// Calls `watcher` over and over while the program holds a picture without taking input. It may only look.
+    void while_waiting(std::function<void()> watcher);
     bool has_exited();
 
     void screenshot(const std::string& path);

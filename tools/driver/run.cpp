@@ -61,6 +61,8 @@ void Driver::Run::on_idle()
 
 void Driver::Run::on_wait()
 {
+    if (wait_watcher)
+        wait_watcher();
     if (host::clock_reading() - resumed_ms_ > driver_patience_ms && std::uncaught_exceptions() == 0)
         throw DriverFailure("the program waits for ever without taking input");
 }

@@ -25,6 +25,7 @@ public:
     void post(std::function<void()> action);
 
     std::deque<std::string> expected_boxes;
+    std::function<void()> wait_watcher;
 
 private:
     void hook_into_host();

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace qor {
 
@@ -70,6 +72,8 @@ int choose_spaceship_part(int nation, int group);
 
 void launch_spaceship(int nation);
 void lose_spaceship(int nation);
+/// "Heading: figure" for each kind of part and each of `spaceship_stats` but the chance of success.
+std::vector<std::string> spaceship_statistics_lines(int nation);
 void show_spaceship_report(int nation, bool may_launch);
 void list_spaceships();
 

@@ -12,37 +12,18 @@
 namespace qor {
 namespace {
 
-void add_figure(Question& report, Label heading, std::string_view figure)
+std::string figure_line(Label heading, std::string_view figure)
 {
-    report.add_text_line(fmt::format("^{}: {}", label_text(heading), figure));
+    return fmt::format("{}: {}", label_text(heading), figure);
 }
 
-void add_part_counts(Question& report, int nation)
+bool is_short_of_structure(int nation)
 {
-    const auto& built = nations[nation].spaceship_parts;
-    bool short_of_structure = false;
-    for (int kind = 0; kind < ship_part_count; ++kind)
-        short_of_structure = short_of_structure || built[kind] > spaceship_part_limit(nation, kind);
-    for (int kind = 0; kind < ship_part_count; ++kind)
-        add_figure(report, Label::FirstShipPart + kind,
-                   fmt::format("{}{}", built[kind], kind == ShipPart::Structure && short_of_structure ? "*" : ""));
-}
-
-void add_statistics(Question& report, int nation)
-{
-    const SpaceshipStats& stats = spaceship_stats;
-    const bool fast = nations[nation].spaceship_flags.has(SpaceshipFlag::FastDrive);
-    add_figure(report, Label::Population,
-               fmt::format("{}0,000", nations[nation].spaceship_parts[ShipPart::Habitation]));
-    add_figure(report, Label::LifeSupport, fmt::format("{}%", stats.life_support));
-    add_figure(report, Label::Energy, fmt::format("{}%", stats.energy));
-    add_figure(report, Label::Mass,
-               fmt::format("{},{}00 {}", stats.mass / 10, stats.mass % 10, label_text(Label::MassUnit)));
-    add_figure(report, Label::ShipFuel,
-               fmt::format("{}%{}", stats.fuel, fast ? " (" + label_text(Label::ImprovedDrive) + ")" : ""));
-    add_figure(report, Label::FlightTime,
-               fmt::format("{}.{} {}", stats.flight_time / 10, stats.flight_time % 10, label_text(Label::FlightYears)));
-    add_figure(report, Label::ChanceOfSuccess, fmt::format("--- {}% ---", stats.success));
+    for (int kind = 0; kind < ship_part_count; ++kind) {
+        if (nations[nation].spaceship_parts[kind] > spaceship_part_limit(nation, kind))
+            return true;
+    }
+    return false;
 }
 
 std::string flight_status(int nation)
@@ -55,6 +36,28 @@ std::string flight_status(int nation)
 
 } // namespace
 
+std::vector<std::string> spaceship_statistics_lines(int nation)
+{
+    std::vector<std::string> lines;
+    const auto add = [&](Label heading, std::string_view figure) { lines.push_back(figure_line(heading, figure)); };
+    const auto& built = nations[nation].spaceship_parts;
+    for (int kind = 0; kind < ship_part_count; ++kind) {
+        const bool starred = kind == ShipPart::Structure && is_short_of_structure(nation);
+        add(Label::FirstShipPart + kind, fmt::format("{}{}", built[kind], starred ? "*" : ""));
+    }
+
+    const SpaceshipStats& stats = spaceship_stats;
+    const bool fast = nations[nation].spaceship_flags.has(SpaceshipFlag::FastDrive);
+    add(Label::Population, fmt::format("{}0,000", built[ShipPart::Habitation]));
+    add(Label::LifeSupport, fmt::format("{}%", stats.life_support));
+    add(Label::Energy, fmt::format("{}%", stats.energy));
+    add(Label::Mass, fmt::format("{},{}00 {}", stats.mass / 10, stats.mass % 10, label_text(Label::MassUnit)));
+    add(Label::ShipFuel, fmt::format("{}%{}", stats.fuel, fast ? " (" + label_text(Label::ImprovedDrive) + ")" : ""));
+    add(Label::FlightTime,
+        fmt::format("{}.{} {}", stats.flight_time / 10, stats.flight_time % 10, label_text(Label::FlightYears)));
+    return lines;
+}
+
 void show_spaceship_report(int nation, bool may_launch)
 {
     compute_spaceship_stats(nation, true);
@@ -62,8 +65,10 @@ void show_spaceship_report(int nation, bool may_launch)
     set_string_slot(1, leader_name(nation));
     set_string_slot(2, nation_adjective(nation));
     Question report("SPACESHIP");
-    add_part_counts(report, nation);
-    add_statistics(report, nation);
+    for (const std::string& line : spaceship_statistics_lines(nation))
+        report.add_text_line("^" + line);
+    report.add_text_line("^" +
+                         figure_line(Label::ChanceOfSuccess, fmt::format("--- {}% ---", spaceship_stats.success)));
 
     const bool ready = may_launch && is_human(nation) && !spaceship_launched(nation) &&
                        nations[nation].spaceship_colonists > 0 && spaceship_stats.success > 0;
@@ -93,7 +98,8 @@ void list_spaceships()
     const int nation = list.with_cancel().ask().option;
     if (nation < first_nation || nation >= nation_slots)
         return;
-    if (!screens().show_spaceship(nation == viewing_nation ? nation : -nation))
+    screens().snapshot_spaceship_parts(nation);
+    if (!screens().show_spaceship(nation))
         show_spaceship_report(nation, is_human(nation));
 }
 

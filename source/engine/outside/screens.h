@@ -44,9 +44,10 @@ public:
     virtual void open_pedia(PediaKind /*kind*/, int /*index*/) {}
 
     virtual void snapshot_spaceship_parts(int /*nation*/) {}
-    /// These two return whether the screen was shown. A negative nation is another nation's ship.
+    /// These two return whether the screen was shown. A negative nation plays the launch of its ship.
     virtual bool show_new_spaceship_parts(int /*nation*/) { return false; }
     virtual bool show_spaceship(int /*nation*/) { return false; }
+    /// A negative nation is a rival who got there first.
     virtual void show_spaceship_arrival(int /*nation*/) {}
 
     virtual void open_meet_king(int /*human*/, int /*computer*/) {}
@@ -56,7 +57,7 @@ public:
     virtual void show_score_report(int /*nation*/) {}
     virtual void show_score_summary(int /*nation*/) {}
     virtual void enter_hall_of_fame(int /*nation*/) {}
-    virtual void show_loser_screen() {}
+    virtual void show_loser_screen(int /*nation*/) {}
     virtual void show_slam_screen(int /*nation*/) {}
 };
 

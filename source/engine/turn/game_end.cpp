@@ -42,7 +42,7 @@ void show_ending()
     case GameOver::OwnShipArrived: screens().show_spaceship_arrival(viewing_nation); break;
     case GameOver::OtherShipArrived: screens().show_spaceship_arrival(-winner_nation); break;
     case GameOver::OneNationLeft: screens().show_slam_screen(viewing_nation); break;
-    case GameOver::Destroyed: screens().show_loser_screen(); break;
+    case GameOver::Destroyed: screens().show_loser_screen(viewing_nation); break;
     case GameOver::Retired:
     case GameOver::No: break;
     }

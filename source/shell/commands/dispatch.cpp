@@ -120,7 +120,7 @@ constexpr OwnCommand own_commands[] = {
 constexpr OwnCommand cheat_shift_commands[] = {
     {Command::Council, [] { run_command(Command::CheatCouncil); }},
     {Command::WondersReport, pick_wonder_movie},
-    {Command::TopCities, [] { screens().show_loser_screen(); }},
+    {Command::TopCities, [] { screens().show_loser_screen(viewing_nation); }},
     {Command::ScoreReport, [] { screens().show_slam_screen(viewing_nation); }},
     {Command::Demographics, [] { screens().show_spaceship_arrival(-((viewing_nation + 1) % nation_slots)); }},
     {Command::Spaceships, [] { screens().show_spaceship_arrival(viewing_nation); }},

@@ -45,7 +45,7 @@ protected:
         void open_city_window(int city) override { note("city", city); }
         void show_power_graph() override { note("graph"); }
         void show_score_report(int) override { note("score"); }
-        void show_loser_screen() override { note("loser"); }
+        void show_loser_screen(int) override { note("loser"); }
         void show_wonder_screen(int wonder) override { note("wonder", wonder); }
         void set_target_cursor() override { qor::set_target_cursor(); }
 

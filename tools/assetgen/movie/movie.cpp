@@ -54,7 +54,7 @@ public:
 
     Picture render(int frame)
     {
-        frame_ = frame;
+        frame_ = drawing_of(frame);
         Picture picture = colouring_.apply(compose_picture(path_, sources_));
         if (const auto pixels = picture.indices.pixels();
             std::find(pixels.begin(), pixels.end(), Index::Transparent) != pixels.end())
@@ -65,7 +65,7 @@ public:
     bool repeats_previous(int frame) const
     {
         return frame > 0 && std::all_of(texts_.begin(), texts_.end(), [&](const std::string& text) {
-                   return at_frame(text, frame) == at_frame(text, frame - 1);
+                   return at_frame(text, drawing_of(frame)) == at_frame(text, drawing_of(frame - 1));
                });
     }
 
@@ -81,6 +81,9 @@ public:
     }
 
 private:
+    /// The first of the frames that show the same drawing as this one.
+    int drawing_of(int frame) const { return frame - frame % std::max(parse_number(root_.get("data-hold", "1")), 1); }
+
     std::string path_;
     Sources& sources_;
     Element root_;

@@ -18,6 +18,13 @@ std::string resource_text(std::string_view tag, int number)
     return {resource.Bytes().begin(), resource.Bytes().end()};
 }
 
+/// A covered window that goes on drawing, as the map's blinking unit does, must not load its palette into the display:
+/// that would discolour whatever covers it.
+bool can_be_seen(WindowRef window)
+{
+    return window.hwnd() && !host::window_painter(window.hwnd()).clip_bounds().empty();
+}
+
 } // namespace
 
 void QXValidateRect(WindowRef window, std::optional<Rect> rect)
@@ -81,7 +88,7 @@ void QXSetSparePort(WindowRef window, GRPort* port)
 
 void QXBlitToWindow(const QXGraf& source, const Rect& from, WindowRef window, Point to)
 {
-    if (!window.hwnd())
+    if (!can_be_seen(window))
         return;
     realize_window_palette(window);
     host::window_painter(window.hwnd()).copy(source.view(), from, to);
@@ -89,7 +96,7 @@ void QXBlitToWindow(const QXGraf& source, const Rect& from, WindowRef window, Po
 
 void QXStretchToWindow(const QXGraf& source, const Rect& from, WindowRef window, const Rect& to)
 {
-    if (!window.hwnd())
+    if (!can_be_seen(window))
         return;
     realize_window_palette(window);
     host::window_painter(window.hwnd()).stretch(source.view(), from, to);
