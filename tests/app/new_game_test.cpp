@@ -100,7 +100,8 @@ TEST_F(NewGameTest, ACustomisedWorldStartsWithTheSettlersInView)
     driver.answer("DIFFICULTY", 0);
     accept({"ENEMIES", "BARBARITY", "RULES", "GENDER", "TRIBE", "NAME", "CUSTOMCITY", "INIT"});
 
-    driver.wait_for_popup("FIRSTMOVE");
+    const Rect tip = driver.wait_for_popup("FIRSTMOVE").rect;
+    EXPECT_GE(tip.left, 0) << "it fits the screen";
     const MapViewState& view = map_view_states[0];
     EXPECT_EQ(tile_occupant(view.centre_x, view.centre_y), game.player_nation);
     driver.accept_popups();

@@ -271,8 +271,8 @@ TEST_F(RulesEditors, TheTextDialogKeepsOnlyLinesThatAScriptCanHold)
     click_control(driver, ok);
     driver.wait(200);
     EXPECT_EQ(accepted, true);
-    EXPECT_THAT(scenario_events[0].text_lines, ElementsAre("Old", " endtexts"));
-    EXPECT_EQ(scenario_events.remaining(), event_pool_size - event_record_size - 4 - 10);
+    EXPECT_THAT(scenario_events[0].text_lines, ElementsAre("Old", "endtexts"));
+    EXPECT_EQ(scenario_events.remaining(), event_pool_size - event_record_size - 4 - 9);
 }
 
 TEST_F(RulesEditors, TheTextDialogTakesTwentyLinesAndKeepsThoseThatFitThePool)

@@ -72,6 +72,7 @@ void look_at_the_start()
     cursor_x = units[unit].x;
     cursor_y = units[unit].y;
     main_map_view().centre_on(cursor_x, cursor_y);
+    status_window.Repaint();
 }
 
 } // namespace
