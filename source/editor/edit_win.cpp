@@ -209,13 +209,6 @@ void EditWin::draw_paper(const Rect& box)
     draw_outline(*this, box.moved(origin()), Colour::Black);
 }
 
-void create_editor_dialog(QorWin& dialog, std::string_view title, Size client)
-{
-    // A framed window always opens over `main_window`.
-    const ScopedValue parent(main_window, editor_workspace.editor ? editor_workspace.editor : main_window);
-    dialog.create(title, {FrameFlag::Centred, FrameFlag::DefaultFrame, FrameFlag::TopLevel}, {}, client);
-}
-
 void create_editor_button(SButton& button, QorWin& owner, int id, const Rect& area, Label caption,
                           std::function<void()> action)
 {

@@ -122,9 +122,6 @@ private:
     int next_control_id_ = first_control_id;
 };
 
-/// Makes a hidden, centred window over the running editor, which its modal loop will disable.
-void create_editor_dialog(QorWin& dialog, std::string_view title, Size client);
-
 /// A button in the popups' font. `area` is in the window, not in its client area.
 void create_editor_button(SButton& button, QorWin& owner, int id, const Rect& area, Label caption,
                           std::function<void()> action);

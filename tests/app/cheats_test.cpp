@@ -1,6 +1,7 @@
 #include "base/files.h"
 #include "driver/driver.h"
 #include "engine/city/city_lifecycle.h"
+#include "engine/outside/screens.h"
 #include "harness/invariants.h"
 #include "model/cities/city_queries.h"
 #include "model/map/squares.h"
@@ -163,6 +164,42 @@ TEST_F(Cheats, CitiesBecomeObjectivesOfAScenarioWithItsOwnCalendar)
     driver.answer("EDITSCEN", 0);
     EXPECT_EQ(scenario.year_increment, -3);
     EXPECT_TRUE(tile_seen_by(0, 0, rival));
+}
+
+TEST_F(Cheats, TheWildestAnswersLeaveAGameThatPlaysOnAndLoadsAgain)
+{
+    const auto type_in = [&](std::string_view menu, int item, std::string_view prompt, std::string_view text) {
+        driver.answer(menu, item);
+        driver.answer_text(prompt, text);
+    };
+    driver.invoke([&] { create_city(cursor_x, cursor_y, player); });
+    game.game_flags.set(GameFlag::Scenario);
+    for (const std::string_view answer : {"999999", "0", "-99999"}) {
+        SCOPED_TRACE(answer);
+        cursor_x = cities[0].x;
+        cursor_y = cities[0].y;
+        driver.command(Command::CheatEditCity);
+        type_in("CITYEDIT", 1, "SETCITYSIZE", answer);
+        type_in("CITYEDIT", 5, "SETCITYSHIELDS", answer);
+        driver.answer("CITYEDIT", 0);
+        driver.command(Command::CheatEditKing);
+        driver.answer("PICKPLAYER", player);
+        type_in("EDITKING", 4, "EDITBETRAY", answer);
+        type_in("EDITKING", 8, "EDITPROGRESS", answer);
+        driver.answer("EDITKING", 0);
+        driver.command(Command::ScenarioParameters);
+        type_in("EDITSCEN", 1, "EDITPARADIGM", answer);
+        type_in("EDITSCEN", 2, "EDITINCREMENT", answer);
+        type_in("EDITSCEN", 3, "EDITSTARTYEAR", answer);
+        driver.answer("EDITSCEN", 0);
+
+        driver.invoke([] { screens().open_city_window(0); });
+        driver.press(Key::Escape);
+        driver.end_turn();
+        driver.press(host::key_for('s'), {Key::Control});
+        driver.choose_file(std::string(answer) + ".SAV");
+        driver.answer("SAVEOK");
+    }
 }
 
 } // namespace

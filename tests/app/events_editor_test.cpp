@@ -1,10 +1,8 @@
 #include "base/files.h"
-#include "driver/driver.h"
-#include "editor/edit_win.h"
+#include "driver/editors.h"
 #include "editor/events/event_words.h"
 #include "editor/events/events_file.h"
 #include "engine/events/script.h"
-#include "host/input/input.h"
 #include "host/windows/window.h"
 #include "model/nations/nation_texts.h"
 #include "model/records/tables.h"
@@ -12,8 +10,6 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-
-#include <bit>
 
 namespace qor {
 namespace {
@@ -24,10 +20,8 @@ using testing::IsEmpty;
 using Action = EventAction;
 using Trigger = EventTrigger;
 
-enum Button { AddEvent, EditEvent, DeleteEvent, AddAction, EditAction, DeleteAction, Ok, Help, Cancel };
+using Button = EventsButton;
 enum List { Events, Actions };
-
-constexpr std::string_view choice_list = ""; ///< Made by code, so it has no key.
 
 std::string with_crlf(std::string_view text)
 {
@@ -46,75 +40,41 @@ protected:
     }
     ~EventsEditorTest() override { simulate_write_failures({}); }
 
-    static EditWin& editor() { return *editor_workspace.editor; }
-    static bool is_open() { return editor_workspace.editor != nullptr; }
-
-    void open()
-    {
-        driver.press(host::key_for('8'), {host::Key::Control, host::Key::Shift});
-        ASSERT_TRUE(is_open());
-    }
-
-    void push(Button button) { driver.click(host::window_screen_rect(editor().buttons[button]).centre()); }
-
     static Point line_at(List list, int line)
     {
         const int height = editor_font().height;
-        return host::window_screen_rect(editor().lists[list]).top_left() + Point{40, line * height + height / 2};
+        return host::window_screen_rect(running_editor().lists[list]).top_left() +
+               Point{40, line * height + height / 2};
     }
 
     static std::vector<std::string> lines(List list)
     {
         std::vector<std::string> texts;
-        for (int line = 0; line < editor().lists[list].line_count(); ++line)
-            texts.push_back(QXListGetText(editor().lists[list], line));
+        for (int line = 0; line < running_editor().lists[list].line_count(); ++line)
+            texts.push_back(QXListGetText(running_editor().lists[list], line));
         return texts;
     }
 
     static std::vector<int> enabled_list_buttons()
     {
         std::vector<int> enabled;
-        for (int button = AddEvent; button <= DeleteAction; ++button) {
-            if (editor().buttons[button].enabled)
+        for (int button = Button::AddEvent; button <= Button::DeleteAction; ++button) {
+            if (running_editor().buttons[button].enabled)
                 enabled.push_back(button);
         }
         return enabled;
     }
 
-    void add(Trigger trigger)
-    {
-        push(AddEvent);
-        driver.answer("TRIGGERS", std::countr_zero(static_cast<unsigned>(trigger)));
-    }
-
-    void add(Action action)
-    {
-        push(AddAction);
-        driver.answer("ACTIONS", std::countr_zero(static_cast<unsigned>(action)));
-    }
-
-    void choose(std::initializer_list<int> ids)
-    {
-        for (const int id : ids)
-            driver.answer(choice_list, id);
-    }
-
-    void accept_text()
-    {
-        const Rect dialog = host::window_screen_rect(host::active_window());
-        driver.click({dialog.left + 100, dialog.bottom - 22});
-    }
-
     void add_turn_event()
     {
-        add(Trigger::Turn);
+        add_event(driver, Trigger::Turn);
         driver.answer_text("TURNCOUNT", "7");
     }
 
     /// Answers the questions of "create unit" up to the locations.
     void describe_new_unit()
     {
-        choose({UnitTypeId::Settlers, 2});
+        choose_from_lists(driver, {UnitTypeId::Settlers, 2});
         driver.answer("VETERAN", 1);
         driver.answer_text("HOMECITYNAME", "Nowhere");
         driver.answer("NOCITY", 0);
@@ -122,39 +82,39 @@ protected:
 
     void add_every_action()
     {
-        add(Action::GiveTechnology);
-        choose({NationRef::TriggerAttacker, 9});
-        add(Action::Text);
+        add_action(driver, Action::GiveTechnology);
+        choose_from_lists(driver, {NationRef::TriggerAttacker, 9});
+        add_action(driver, Action::Text);
         driver.type("The king is dead.");
         driver.press(host::Key::Enter);
         driver.type("Long live the king!");
-        accept_text();
-        add(Action::MoveUnit);
-        choose({any_unit_type, NationRef::TriggerDefender});
+        click_dialog_button(driver, 0);
+        add_action(driver, Action::MoveUnit);
+        choose_from_lists(driver, {any_unit_type, NationRef::TriggerDefender});
         driver.answer_text("MAPRECT", "1,2,3,4,5,6");
         driver.answer_text("LOCATION", "20,22");
         driver.answer_text("NUMUNITS", "-1");
-        add(Action::CreateUnit);
+        add_action(driver, Action::CreateUnit);
         describe_new_unit();
         for (int place = 0; place < max_event_locations; ++place)
             driver.answer_text("LOCATIONNUM", fmt::format("{0},{0}", place));
-        add(Action::ChangeMoney);
-        choose({3});
+        add_action(driver, Action::ChangeMoney);
+        choose_from_lists(driver, {3});
         driver.answer_text("AMOUNT", "-40000");
-        add(Action::PlayWaveFile);
+        add_action(driver, Action::PlayWaveFile);
         driver.answer_text("WAVFILE", " ");
         driver.answer_text("WAVFILE", "drums");
-        add(Action::MakeAggression);
-        choose({1, 2});
-        add(Action::JustOnce);
-        add(Action::PlayCdTrack);
+        add_action(driver, Action::MakeAggression);
+        choose_from_lists(driver, {1, 2});
+        add_action(driver, Action::JustOnce);
+        add_action(driver, Action::PlayCdTrack);
         driver.answer_text("CDTRACK", "99");
-        add(Action::DontPlayWonders);
-        add(Action::ChangeTerrain);
-        choose({Terrain::Ocean});
+        add_action(driver, Action::DontPlayWonders);
+        add_action(driver, Action::ChangeTerrain);
+        choose_from_lists(driver, {Terrain::Ocean});
         driver.answer_text("MAPRECT", "0,0,8,0,8,8,0,8");
-        add(Action::DestroyNation);
-        choose({7});
+        add_action(driver, Action::DestroyNation);
+        choose_from_lists(driver, {7});
     }
 
     void expect_file_to_load_back()
@@ -173,36 +133,36 @@ protected:
 
 TEST_F(EventsEditorTest, MakesEveryTriggerAndTheReaderLoadsThemBack)
 {
-    open();
-    EXPECT_THAT(enabled_list_buttons(), ElementsAre(AddEvent));
-    add(Trigger::UnitKilled);
-    choose({UnitTypeId::Settlers, NationRef::Anybody, 1});
-    add(Trigger::CityTaken);
+    open_editor(driver, Command::EventsEditor);
+    EXPECT_THAT(enabled_list_buttons(), ElementsAre(Button::AddEvent));
+    add_event(driver, Trigger::UnitKilled);
+    choose_from_lists(driver, {UnitTypeId::Settlers, NationRef::Anybody, 1});
+    add_event(driver, Trigger::CityTaken);
     driver.answer_text("CITYNAME", "Misspelt");
     driver.answer("NOCITY", 1);
     driver.answer_text("CITYNAME", " Far Haven ");
     driver.answer("NOCITY", 0);
-    choose({2, NationRef::Anybody});
-    add(Trigger::Turn);
+    choose_from_lists(driver, {2, NationRef::Anybody});
+    add_event(driver, Trigger::Turn);
     driver.answer_text("TURNCOUNT", "-1");
-    add(Trigger::TurnInterval);
+    add_event(driver, Trigger::TurnInterval);
     driver.answer_text("TURNINTERVAL", "40000");
-    add(Trigger::Negotiation);
-    choose({NationRef::Anybody});
+    add_event(driver, Trigger::Negotiation);
+    choose_from_lists(driver, {NationRef::Anybody});
     driver.answer("TALKERTYPE", 2);
-    choose({1});
+    choose_from_lists(driver, {1});
     driver.answer("TALKERTYPE", 1);
-    EXPECT_THAT(enabled_list_buttons(), ElementsAre(AddEvent, EditEvent, DeleteEvent));
-    add(Trigger::ScenarioLoaded);
-    EXPECT_THAT(enabled_list_buttons(), ElementsAre(AddEvent, DeleteEvent, AddAction));
-    add(Trigger::RandomTurn);
+    EXPECT_THAT(enabled_list_buttons(), ElementsAre(Button::AddEvent, Button::EditEvent, Button::DeleteEvent));
+    add_event(driver, Trigger::ScenarioLoaded);
+    EXPECT_THAT(enabled_list_buttons(), ElementsAre(Button::AddEvent, Button::DeleteEvent, Button::AddAction));
+    add_event(driver, Trigger::RandomTurn);
     driver.answer_text("RANDOMDENOM", "20");
-    add(Trigger::NoSchism);
-    choose({2});
-    add(Trigger::ReceivedTechnology);
-    choose({NationRef::Anybody, 5});
-    add(Action::ChangeMoney);
-    choose({NationRef::TriggerDefender});
+    add_event(driver, Trigger::NoSchism);
+    choose_from_lists(driver, {2});
+    add_event(driver, Trigger::ReceivedTechnology);
+    choose_from_lists(driver, {NationRef::Anybody, 5});
+    add_action(driver, Action::ChangeMoney);
+    choose_from_lists(driver, {NationRef::TriggerDefender});
     driver.answer_text("AMOUNT", "50");
 
     const std::string first(nation_plural(1));
@@ -216,24 +176,25 @@ TEST_F(EventsEditorTest, MakesEveryTriggerAndTheReaderLoadsThemBack)
                             "9) RECEIVEDTECHNOLOGY (" + advance_word(5) + " whom=ANYBODY)"));
     EXPECT_THAT(lines(Actions), ElementsAre("CHANGEMONEY (receiver=TRIGGERRECEIVER amount=50)"));
 
-    push(Ok);
+    click_editor_button(driver, Button::Ok);
     driver.answer("NOTICE");
     EXPECT_FALSE(is_file("EVENTS.TXT"));
-    push(Ok);
-    EXPECT_FALSE(is_open());
+    click_editor_button(driver, Button::Ok);
+    EXPECT_FALSE(editor_is_open());
     expect_file_to_load_back();
 }
 
 TEST_F(EventsEditorTest, MakesEveryActionAndTheReaderLoadsThemBack)
 {
-    open();
+    open_editor(driver, Command::EventsEditor);
     add_turn_event();
     add_every_action();
-    EXPECT_THAT(enabled_list_buttons(), ElementsAre(AddEvent, EditEvent, DeleteEvent, EditAction, DeleteAction));
+    EXPECT_THAT(enabled_list_buttons(), ElementsAre(Button::AddEvent, Button::EditEvent, Button::DeleteEvent,
+                                                    Button::EditAction, Button::DeleteAction));
     EXPECT_EQ(lines(Actions).front(), "TEXT (The king is dead.)");
-    push(Ok);
+    click_editor_button(driver, Button::Ok);
     driver.answer("NOTICE");
-    push(Ok);
+    click_editor_button(driver, Button::Ok);
 
     const std::string script =
         fmt::format("@BEGINEVENTS\n\n@IF\nTURN\nturn=7\n@THEN\n"
@@ -253,33 +214,33 @@ TEST_F(EventsEditorTest, MakesEveryActionAndTheReaderLoadsThemBack)
 
 TEST_F(EventsEditorTest, WrappedTextLoadsBackAsItWasStored)
 {
-    open();
+    open_editor(driver, Command::EventsEditor);
     add_turn_event();
-    add(Action::Text);
+    add_action(driver, Action::Text);
     for (int count = 0; count < 12; ++count)
         driver.type(" On and on they march.");
-    accept_text();
-    push(Ok);
+    click_dialog_button(driver, 0);
+    click_editor_button(driver, Button::Ok);
     EXPECT_GT(scenario_events[0].text_lines.size(), 1U);
     expect_file_to_load_back();
 }
 
 TEST_F(EventsEditorTest, CancelledQuestionsDropWhatIsNewAndKeepWhatWasThere)
 {
-    open();
-    add(Trigger::UnitKilled);
-    choose({UnitTypeId::Settlers});
-    driver.cancel(choice_list);
+    open_editor(driver, Command::EventsEditor);
+    add_event(driver, Trigger::UnitKilled);
+    choose_from_lists(driver, {UnitTypeId::Settlers});
+    driver.cancel("");
     EXPECT_THAT(lines(Events), IsEmpty());
     EXPECT_EQ(scenario_events.remaining(), event_pool_size);
 
     add_turn_event();
-    add(Action::CreateUnit);
+    add_action(driver, Action::CreateUnit);
     describe_new_unit();
     driver.cancel("LOCATIONNUM");
     EXPECT_THAT(lines(Actions), IsEmpty());
 
-    add(Action::CreateUnit);
+    add_action(driver, Action::CreateUnit);
     describe_new_unit();
     driver.answer_text("LOCATIONNUM", "4,6");
     driver.cancel("LOCATIONNUM");
@@ -292,18 +253,18 @@ TEST_F(EventsEditorTest, CancelledQuestionsDropWhatIsNewAndKeepWhatWasThere)
 
 TEST_F(EventsEditorTest, DeletedActionOffersItsOldParametersUncut)
 {
-    open();
-    add(Trigger::ScenarioLoaded);
-    push(AddAction);
+    open_editor(driver, Command::EventsEditor);
+    add_event(driver, Trigger::ScenarioLoaded);
+    click_editor_button(driver, Button::AddAction);
     for (const ShownPopup::Option& option : driver.wait_for_popup("ACTIONS").options)
         EXPECT_EQ(option.enabled, option.id == 4 || option.id == 7 || option.id == 8) << option.text;
     driver.answer("ACTIONS");
     driver.answer_text("WAVFILE", "abcdefgh");
-    push(DeleteAction);
+    click_editor_button(driver, Button::DeleteAction);
     driver.answer("DELETEITEM", 1);
     EXPECT_THAT(lines(Actions), IsEmpty());
 
-    add(Action::PlayWaveFile);
+    add_action(driver, Action::PlayWaveFile);
     driver.answer("WAVFILE");
     EXPECT_THAT(lines(Actions), ElementsAre("PLAYWAVEFILE (ABCDEFGH.WAV)"));
 }
@@ -315,21 +276,21 @@ TEST_F(EventsEditorTest, OddEventsGetTheirLinesAndCancelRestoresThem)
     odd.trigger = Trigger::Turn;
     odd.actions = {Action::ChangeTerrain, Action::DestroyNation, Action::GiveTechnology, Action::HasTriggered};
     odd.terrain_type = odd.destroy_nation = odd.give_receiver = odd.give_technology = 500;
-    open();
+    open_editor(driver, Command::EventsEditor);
     driver.click(line_at(Events, 1));
     EXPECT_THAT(lines(Actions), ElementsAre("CHANGETERRAIN (500)", "DESTROYAVORNHALDRANE (500)",
                                             "GIVETECHNOLOGY (receiver=500 technology=500)", "HASTRIGGERED"));
-    push(DeleteEvent);
+    click_editor_button(driver, Button::DeleteEvent);
     driver.answer("DELETEITEM", 0);
     EXPECT_EQ(scenario_events.size(), 2);
-    push(DeleteEvent);
+    click_editor_button(driver, Button::DeleteEvent);
     driver.answer("DELETEITEM", 1);
     ASSERT_EQ(scenario_events.size(), 1);
     EXPECT_EQ(scenario_events[0].trigger, Trigger::None);
 
     driver.press(host::Key::Escape);
     driver.wait(500);
-    EXPECT_FALSE(is_open());
+    EXPECT_FALSE(editor_is_open());
     EXPECT_EQ(scenario_events.size(), 2);
     EXPECT_FALSE(is_file("EVENTS.TXT"));
 }
@@ -339,14 +300,14 @@ TEST_F(EventsEditorTest, FullPoolRefusesEventsAndNames)
     // 107 records leave 10 bytes: enough for "ANYBODY", but not for the room that a nation's name is given.
     for (int count = 0; count < 107; ++count)
         scenario_events.add_event().trigger = Trigger::NoSchism;
-    open();
+    open_editor(driver, Command::EventsEditor);
     driver.expect_message_box("no room");
-    add(Trigger::Turn);
+    add_event(driver, Trigger::Turn);
     EXPECT_EQ(scenario_events.size(), 107);
 
-    push(EditEvent);
+    click_editor_button(driver, Button::EditEvent);
     driver.expect_message_box("no room");
-    choose({NationRef::Anybody});
+    choose_from_lists(driver, {NationRef::Anybody});
     EXPECT_EQ(scenario_events[0].defender, 0);
     EXPECT_EQ(scenario_events.remaining(), 10);
 }
@@ -362,18 +323,18 @@ TEST_F(EventsEditorTest, ExplainsEveryKeywordAndTheSelection)
         }
         driver.cancel(key);
     };
-    open();
-    push(Help);
+    open_editor(driver, Command::EventsEditor);
+    click_editor_button(driver, Button::Help);
     driver.answer("EVENTS");
-    push(AddEvent);
+    click_editor_button(driver, Button::AddEvent);
     explain_all("TRIGGERS", trigger_at, trigger_count);
     add_turn_event();
-    push(Help);
+    click_editor_button(driver, Button::Help);
     driver.answer("HELPTURN");
-    push(AddAction);
+    click_editor_button(driver, Button::AddAction);
     explain_all("ACTIONS", action_at, action_count);
-    add(Action::JustOnce);
-    push(Help);
+    add_action(driver, Action::JustOnce);
+    click_editor_button(driver, Button::Help);
     driver.answer("HELPJUSTONCE");
 }
 
@@ -409,12 +370,12 @@ TEST_F(EventsEditorTest, WritesUnsetNamesFromTheirNumbers)
 TEST_F(EventsEditorTest, FailedWriteIsReportedAndLosesNothing)
 {
     ASSERT_TRUE(replace_file("EVENTS.TXT", "@BEGINEVENTS\n") && replace_file("EVENTS.BAK", "older"));
-    open();
+    open_editor(driver, Command::EventsEditor);
     add_turn_event();
     simulate_write_failures([](std::string_view path) { return path.ends_with("EVENTS.TXT"); });
     driver.expect_message_box("Error updating EVENTS.TXT");
-    push(Ok);
-    EXPECT_FALSE(is_open());
+    click_editor_button(driver, Button::Ok);
+    EXPECT_FALSE(editor_is_open());
     EXPECT_EQ(scenario_events.size(), 1);
     EXPECT_EQ(read_text_file("EVENTS.TXT"), "@BEGINEVENTS\n");
     EXPECT_EQ(read_text_file("EVENTS.BAK"), "older");

@@ -1,6 +1,5 @@
 #include "base/files.h"
-#include "driver/driver.h"
-#include "editor/edit_win.h"
+#include "driver/editors.h"
 #include "editor/sprites/save_back.h"
 #include "editor/sprites/sheet_cells.h"
 #include "engine/files/game_file.h"
@@ -22,22 +21,9 @@ using host::Key;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr int picture_button = 4; ///< Of the unit-types editor.
-constexpr int sounds_button = 5;
 constexpr int red = 106;
 
-enum Square { SeeThrough, Pen, Dots, Undo, Pick, Clear, Replace, Exchange, Import, Large = 11, Previous, Shield = 14 };
-
-Bytes pixels_of(const Sprite& sprite)
-{
-    const ScopedScale unscaled(1, 1);
-    GRPort port(sprite.width(), sprite.height());
-    sprite.Draw(port, 0, 0);
-    Bytes pixels;
-    for (int y = 0; y < port.height(); ++y)
-        pixels.insert(pixels.end(), port.row(y).begin(), port.row(y).end());
-    return pixels;
-}
+using enum ToolSquare;
 
 /// The unit-types editor is open on the militia, in a scenario folder of its own.
 class PictureAndSoundEditors : public testing::Test {
@@ -52,7 +38,7 @@ protected:
         ASSERT_TRUE(make_folder(driver.folder.path("ISLE/SOUND")));
         scenario_folder = driver.folder.path("ISLE");
         game.options.set(GameOption::CheatMode);
-        driver.press(host::key_for('7'), {Key::Control, Key::Shift});
+        open_editor(driver, Command::UnitTypeEditor);
         driver.press(Key::Down);
         driver.press(Key::Down);
         ASSERT_EQ(editor_workspace.editor->current, UnitTypeId::Militia);
@@ -66,30 +52,10 @@ protected:
     /// The texts of the message boxes shown since the last call.
     std::vector<std::string> take_boxes() { return std::exchange(boxes_, {}); }
 
-    void press_editor_button(int number)
-    {
-        const SButton& button = editor_workspace.editor->buttons[number];
-        driver.click(host::client_to_screen(button, {5, 5}));
-    }
-
-    /// From the client area of the dialog in front to the screen.
-    static Point place(Point at)
-    {
-        return host::client_to_screen(host::active_window(),
-                                      at + Point{default_border_width, default_title_bar_height});
-    }
-    static Point pixel(int x, int y) { return place({17 + 4 * x, 17 + 4 * y}); }
-    static int shown(int x, int y) { return host::headless::pixel_at(pixel(x, y)); }
+    static int shown(int x, int y) { return host::headless::pixel_at(enlarged_pixel(x, y)); }
     /// How a palette index appears on the screen.
-    static int swatch(int colour) { return host::headless::pixel_at(swatch_place(colour)); }
-    static Point swatch_place(int colour)
-    {
-        return place({14 + (colour - 10) % 32 * 12, 228 + (colour - 10) / 32 * 12});
-    }
+    static int swatch(int colour) { return host::headless::pixel_at(palette_swatch(colour)); }
 
-    void click(Point at) { driver.click(place(at)); }
-    void tool(Square square) { click({300 + square % 3 * 36, 30 + square / 3 * 38}); }
-    void accept_picture() { click({50, 320}); }
     void reload() { driver.invoke(reload_game_files); }
 
     static Sprite& militia() { return art_sprites.unit_sprites[UnitTypeId::Militia]; }
@@ -97,7 +63,7 @@ protected:
 
     void choose_sound(const std::string& path)
     {
-        click({60, 3 * editor_button_height() + 5});
+        click_first_sound(driver);
         driver.choose_file(path);
     }
 
@@ -107,15 +73,15 @@ protected:
 
 TEST_F(PictureAndSoundEditors, AnEditedUnitAndItsShieldSurviveAReload)
 {
-    press_editor_button(picture_button);
-    tool(Clear);
-    driver.click(swatch_place(red));
-    driver.drag(pixel(10, 5), pixel(20, 5));
-    tool(Large);
-    driver.click(pixel(63, 47), Key::RightButton);
-    tool(Shield);
-    driver.click(pixel(60, 9));
-    accept_picture();
+    click_editor_button(driver, UnitEditorButton::Picture);
+    click_tool(driver, Clear);
+    driver.click(palette_swatch(red));
+    driver.drag(enlarged_pixel(10, 5), enlarged_pixel(20, 5));
+    click_tool(driver, LargeBrush);
+    driver.click(enlarged_pixel(63, 47), Key::RightButton);
+    click_tool(driver, PreviousRight);
+    driver.click(enlarged_pixel(60, 9));
+    click_dialog_button(driver, 0);
 
     const Bytes edited = pixels_of(militia());
     militia().Clear();
@@ -131,32 +97,32 @@ TEST_F(PictureAndSoundEditors, AnEditedUnitAndItsShieldSurviveAReload)
 TEST_F(PictureAndSoundEditors, ToolsChangeColoursAndCancelKeepsNothing)
 {
     const Bytes before = pixels_of(militia());
-    press_editor_button(picture_button);
-    tool(Clear);
+    click_editor_button(driver, UnitEditorButton::Picture);
+    click_tool(driver, Clear);
     const int background = shown(1, 1);
-    tool(Dots);
-    driver.drag(pixel(2, 2), pixel(40, 2));
+    click_tool(driver, DottedPen);
+    driver.drag(enlarged_pixel(2, 2), enlarged_pixel(40, 2));
     EXPECT_EQ(shown(40, 2), swatch(Colour::White));
     EXPECT_EQ(shown(3, 2), background);
-    driver.click(pixel(5, 5), Key::RightButton);
+    driver.click(enlarged_pixel(5, 5), Key::RightButton);
 
-    tool(Exchange);
+    click_tool(driver, Exchange);
     EXPECT_EQ(shown(2, 2), swatch(Colour::Black));
     EXPECT_EQ(shown(5, 5), swatch(Colour::White));
-    tool(SeeThrough);
-    tool(Replace);
+    click_tool(driver, SeeThrough);
+    click_tool(driver, Replace);
     EXPECT_EQ(shown(2, 2), background);
-    tool(Undo);
+    click_tool(driver, Undo);
     EXPECT_EQ(shown(2, 2), swatch(Colour::Black));
-    tool(Undo);
+    click_tool(driver, Undo);
     EXPECT_EQ(shown(2, 2), background);
 
-    tool(Pick);
-    driver.click(pixel(5, 5));
-    driver.click(pixel(8, 8));
+    click_tool(driver, PickColour);
+    driver.click(enlarged_pixel(5, 5));
+    driver.click(enlarged_pixel(8, 8));
     EXPECT_EQ(shown(8, 8), swatch(Colour::White));
-    tool(Previous);
-    driver.click(pixel(8, 8));
+    click_tool(driver, PreviousLeft);
+    driver.click(enlarged_pixel(8, 8));
     EXPECT_EQ(shown(8, 8), background);
 
     driver.press(Key::Escape);
@@ -168,8 +134,8 @@ TEST_F(PictureAndSoundEditors, ToolsChangeColoursAndCancelKeepsNothing)
 TEST_F(PictureAndSoundEditors, AnImportedCellSurvivesAReloadAndBadFilesAreRefused)
 {
     const std::string good = driver.folder.write("BMP/units2.gif", *read_text_file("UNITS.GIF"));
-    press_editor_button(picture_button);
-    tool(Import);
+    click_editor_button(driver, UnitEditorButton::Picture);
+    click_tool(driver, Import);
     for (const auto& [name, complaint] : {std::pair{"ICONS2.GIF", "begin with \"UNITS\""},
                                           {"UNITS3.GIF", "could not be read"},
                                           {"UNITS.PCX", "Only BMP and GIF"}}) {
@@ -177,9 +143,9 @@ TEST_F(PictureAndSoundEditors, AnImportedCellSurvivesAReloadAndBadFilesAreRefuse
         EXPECT_THAT(take_boxes(), ElementsAre(HasSubstr(complaint)));
     }
     driver.choose_file(good);
-    click({230, 240 - editor_button_height() - 14}); // The scroll bar's arrow.
-    click({30, 230});
-    accept_picture();
+    show_next_cell(driver);
+    click_dialog_button(driver, 0);
+    click_dialog_button(driver, 0);
 
     militia().Clear();
     reload();
@@ -192,14 +158,14 @@ TEST_F(PictureAndSoundEditors, TakingAllCellsNeedsTheRightSheetAndConsentAndOutl
     const Bytes wanted = pixels_of(other);
     other.Clear();
     driver.invoke([] { edit_sprite(art_sprites.ocean_quarters[0][0], "", SheetKind::Coast, save_terrain2_sheet); });
-    tool(Import);
+    click_tool(driver, Import);
     driver.choose_file("TERRAIN1.GIF");
     driver.answer("EVENTERRAIN");
     driver.choose_file("TERRAIN2.GIF");
-    click({120, 230});
+    click_dialog_button(driver, 1);
     driver.answer("RUSURE", 1);
     EXPECT_TRUE(other.is_blank());
-    click({120, 230});
+    click_dialog_button(driver, 1);
     driver.answer("RUSURE", 0);
     driver.press(Key::Escape);
     EXPECT_EQ(pixels_of(other), wanted);
@@ -240,15 +206,15 @@ TEST_F(PictureAndSoundEditors, AFailedSaveIsReportedAndLosesNeitherSheetNorEdit)
     ASSERT_TRUE(sheet);
 
     simulate_write_failures([](std::string_view) { return true; });
-    press_editor_button(picture_button);
-    driver.click(pixel(2, 2));
-    accept_picture();
+    click_editor_button(driver, UnitEditorButton::Picture);
+    driver.click(enlarged_pixel(2, 2));
+    click_dialog_button(driver, 0);
     EXPECT_THAT(take_boxes(), ElementsAre("Error writing bitmap image", "Error updating UNITS.BMP"));
     EXPECT_EQ(read_file("ISLE/UNITS.BMP"), sheet);
 
     simulate_write_failures({});
-    press_editor_button(picture_button);
-    accept_picture();
+    click_editor_button(driver, UnitEditorButton::Picture);
+    click_dialog_button(driver, 0);
     reload();
     EXPECT_EQ(stored(2, 2), Colour::White);
 
@@ -260,7 +226,7 @@ TEST_F(PictureAndSoundEditors, AFailedSaveIsReportedAndLosesNeitherSheetNorEdit)
 
 TEST_F(PictureAndSoundEditors, AChosenSoundIsHeardCopiedAndPlayedAfterAReload)
 {
-    press_editor_button(sounds_button);
+    click_editor_button(driver, UnitEditorButton::Sounds);
     choose_sound("SOUND/BUY.WAV");
     driver.cancel("PLAYSOUND");
     driver.choose_file(driver.folder.path("SOUND/ELEPHANT.WAV"));
@@ -275,8 +241,8 @@ TEST_F(PictureAndSoundEditors, AChosenSoundIsHeardCopiedAndPlayedAfterAReload)
     ASSERT_TRUE(rename_file(shipped_sounds, shipped_sounds + "-AWAY"));
     reload();
     game.options.clear(GameOption::SoundEffects);
-    press_editor_button(sounds_button);
-    driver.double_click(place({60, 2 * editor_button_height()}));
+    click_editor_button(driver, UnitEditorButton::Sounds);
+    driver.double_click(dialog_point({60, 2 * editor_button_height()}));
     EXPECT_TRUE(QXWaveQueued(73));
     EXPECT_FALSE(option_on(GameOption::SoundEffects));
 }
@@ -285,7 +251,7 @@ TEST_F(PictureAndSoundEditors, AFailedCopyIsReportedAndKeepsTheOldSound)
 {
     const std::string old = driver.folder.write("ISLE/SOUND/swordfgt.wav", "old");
     simulate_write_failures([](std::string_view) { return true; });
-    press_editor_button(sounds_button);
+    click_editor_button(driver, UnitEditorButton::Sounds);
     choose_sound(old);
     driver.answer("PLAYSOUND");
     EXPECT_THAT(take_boxes(), ElementsAre()) << "a file is not copied onto itself";

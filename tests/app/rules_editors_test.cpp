@@ -6,12 +6,12 @@
 #include "editor/rules/unit_type_row.h"
 #include "host/windows/window.h"
 #include "model/events/event_list.h"
+#include "model/records/tables.h"
 #include "model/rules/rule_tables.h"
 #include "model/rules/rules_file.h"
 #include "model/text/missing_text.h"
 #include "model/text/string_heap.h"
 #include "model/text/substitution.h"
-#include "shell/commands/command_table.h"
 #include "shell/popup/popup.h"
 
 #include <fmt/core.h>
@@ -23,9 +23,6 @@ namespace {
 using host::Key;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-constexpr int ok_button = 0;
-constexpr int second_button = 1;
 
 /// Every figure and name of the tables that these editors write.
 std::string describe_tables()
@@ -58,27 +55,11 @@ protected:
     {
         driver.start_new_game();
         scenario_folder = scenario.path();
+        game.options.set(GameOption::CheatMode);
     }
     ~RulesEditors() override { simulate_write_failures({}); }
 
-    void open(Command editor)
-    {
-        driver.invoke([editor] { run_command_action(editor); });
-    }
-    void press_ok()
-    {
-        click_bottom_button(driver, ok_button);
-        driver.wait(200);
-    }
-    void rename(std::string_view key, std::string_view name)
-    {
-        click_bottom_button(driver, second_button);
-        driver.answer_text(key, name);
-    }
-    void choose_item(int line) { choose_line(driver, running_item_editor().selector(), line); }
-    static DlgControl& field(int value) { return running_item_editor().field(value); }
-    static bool is_shown(int value) { return host::is_visible(field(value)); }
-    static bool is_open() { return editor_workspace.editor != nullptr; }
+    static bool is_shown(int value) { return host::is_visible(item_field(value)); }
     std::string rules() const { return read_text_file(scenario.path("RULES.TXT")).value_or("none"); }
 
     static void read_tables_again()
@@ -101,9 +82,9 @@ TEST_F(RulesEditors, OkWithoutAChangeKeepsTheTablesAndEveryOtherSection)
                                          {Command::CosmicEditor, "@COSMIC"}}) {
         SCOPED_TRACE(header);
         scenario.write("RULES.TXT", shipped);
-        open(editor);
-        press_ok();
-        ASSERT_FALSE(is_open());
+        open_editor(driver, editor);
+        accept_editor(driver);
+        ASSERT_FALSE(editor_is_open());
         EXPECT_NE(rules(), shipped);
         EXPECT_EQ(without_section(rules(), header), without_section(shipped, header));
         read_tables_again();
@@ -115,11 +96,11 @@ TEST_F(RulesEditors, OkWithoutAChangeKeepsTheTablesAndEveryOtherSection)
 TEST_F(RulesEditors, AFailedRewriteIsReportedAndTheEditStaysInForce)
 {
     simulate_write_failures([](std::string_view) { return true; });
-    open(Command::TerrainEditor);
-    type_into(driver, field(0), "9");
+    open_editor(driver, Command::TerrainEditor);
+    type_into(driver, item_field(0), "9");
     driver.expect_message_box("Error updating RULES.TXT");
-    press_ok();
-    EXPECT_FALSE(is_open());
+    accept_editor(driver);
+    EXPECT_FALSE(editor_is_open());
     EXPECT_EQ(terrain_rules[0].move_cost, 9);
     EXPECT_EQ(rules(), "none");
 }
@@ -127,13 +108,13 @@ TEST_F(RulesEditors, AFailedRewriteIsReportedAndTheEditStaysInForce)
 TEST_F(RulesEditors, CancelKeepsNothing)
 {
     const std::string tables = describe_tables();
-    open(Command::TerrainEditor);
-    type_into(driver, field(0), "9");
-    rename("TERRNAME", "Waste");
-    choose_item(1);
+    open_editor(driver, Command::TerrainEditor);
+    type_into(driver, item_field(0), "9");
+    rename_item(driver, "TERRNAME", "Waste");
+    choose_item(driver, 1);
     driver.press(Key::Escape);
     driver.wait(200);
-    EXPECT_FALSE(is_open());
+    EXPECT_FALSE(editor_is_open());
     EXPECT_EQ(describe_tables(), tables);
     EXPECT_EQ(rules(), "none");
 }
@@ -142,28 +123,28 @@ TEST_F(RulesEditors, TerrainIsEditedAndWrittenInItsColumns)
 {
     constexpr int food = 2, irrigation = 5, bonus = 6, turns = 7, transform = 13;
     terrain_rules[0] = {"Drt", terrain_rules[0].name, 1, 2, 0, 0, 1, Terrain::Plains, -2, -1, 1, 2, 6, 12, 2, 3};
-    open(Command::TerrainEditor);
-    rename("TERRNAME", "Dust, mostly");
+    open_editor(driver, Command::TerrainEditor);
+    rename_item(driver, "TERRNAME", "Dust, mostly");
     driver.answer_text("TERRNAME", "Dunes");
     EXPECT_EQ(QXComboGetSelText(running_item_editor().selector()), "Dunes");
-    EXPECT_EQ(QXComboGetText(field(transform), 1), "Dunes");
+    EXPECT_EQ(QXComboGetText(item_field(transform), 1), "Dunes");
 
     EXPECT_TRUE(is_shown(bonus) && is_shown(turns));
-    choose_line(driver, field(irrigation), 1);
+    choose_line(driver, item_field(irrigation), 1);
     EXPECT_FALSE(is_shown(bonus) || is_shown(turns));
-    choose_line(driver, field(irrigation), 2 + Terrain::Plains);
+    choose_line(driver, item_field(irrigation), 2 + Terrain::Plains);
     EXPECT_TRUE(!is_shown(bonus) && is_shown(turns));
 
-    choose_item(23);
+    choose_item(driver, 23);
     EXPECT_EQ(running_editor().current, 25);
     EXPECT_FALSE(is_shown(irrigation) || is_shown(turns) || is_shown(transform));
-    type_into(driver, field(food), "+3.00");
-    choose_item(22);
+    type_into(driver, item_field(food), "+3.00");
+    choose_item(driver, 22);
     driver.answer("NOTICE");
     EXPECT_EQ(QXComboGetSel(running_item_editor().selector()), 23);
-    EXPECT_EQ(QXEditGetText(field(food)), "127");
+    EXPECT_EQ(QXEditGetText(item_field(food)), "127");
 
-    press_ok();
+    accept_editor(driver);
     EXPECT_THAT(rules(), HasSubstr("\nDunes,      1,2,  0,0,1,   Pln, 1, 6, 2,   no,  2,12,  3,  Pln,   ; Drt\n"));
     read_tables_again();
     EXPECT_EQ(terrain_rules[25].food, 127);
@@ -171,7 +152,6 @@ TEST_F(RulesEditors, TerrainIsEditedAndWrittenInItsColumns)
 
 TEST_F(RulesEditors, AUnitTypeIsEditedAndWrittenInItsColumns)
 {
-    constexpr int abilities_button = 6;
     constexpr int unlisted_role = 9;
     unit_types[0] = {unit_types[0].name,
                      UnitAbility::SeesTwoSquares,
@@ -187,20 +167,20 @@ TEST_F(RulesEditors, AUnitTypeIsEditedAndWrittenInItsColumns)
                      0,
                      unlisted_role,
                      -2};
-    open(Command::UnitTypeEditor);
-    rename("UNITNAME", "Nomads");
+    open_editor(driver, Command::UnitTypeEditor);
+    rename_item(driver, "UNITNAME", "Nomads");
     EXPECT_FALSE(is_shown(UnitTypeValue::Capacity) || is_shown(UnitTypeValue::Range));
-    choose_line(driver, field(UnitTypeValue::Domain), Domain::Sea);
-    type_into(driver, field(UnitTypeValue::Capacity), "4");
-    type_into(driver, field(UnitTypeValue::HitPoints), "13");
-    click_control(driver, running_editor().buttons[abilities_button]);
+    choose_line(driver, item_field(UnitTypeValue::Domain), Domain::Sea);
+    type_into(driver, item_field(UnitTypeValue::Capacity), "4");
+    type_into(driver, item_field(UnitTypeValue::HitPoints), "13");
+    click_editor_button(driver, UnitEditorButton::Abilities);
     driver.select("ABILITIES", 14);
     driver.answer("ABILITIES");
 
-    press_ok();
+    accept_editor(driver);
     driver.answer("NOTICE");
     EXPECT_EQ(rules(), "none");
-    press_ok();
+    accept_editor(driver);
     EXPECT_THAT(rules(), HasSubstr("\nNomads,       nil, 2,  1.,0,  0a,1d, 12h,1f, 150,4,  9, no,  100000000000001\n"));
     const std::string tables = describe_tables();
     read_tables_again();
@@ -214,11 +194,11 @@ TEST_F(RulesEditors, SwappedUnitNamesAreCarriedIntoTheEvents)
     ScenarioEvent& event = scenario_events.add_event();
     event.trigger = EventTrigger::UnitKilled;
     event.unit_name = first;
-    open(Command::UnitTypeEditor);
-    rename("UNITNAME", second);
-    choose_item(1);
-    rename("UNITNAME", first);
-    press_ok();
+    open_editor(driver, Command::UnitTypeEditor);
+    rename_item(driver, "UNITNAME", second);
+    choose_item(driver, 1);
+    rename_item(driver, "UNITNAME", first);
+    accept_editor(driver);
     EXPECT_EQ(scenario_events[0].unit_name, second);
     EXPECT_THAT(read_text_file(scenario.path("EVENTS.TXT")).value_or(""), HasSubstr(second));
 }
@@ -232,21 +212,21 @@ TEST_F(RulesEditors, ParametersChangeInTheFileOnly)
         section += "10\n";
     scenario.write("RULES.TXT", section + "\n");
 
-    open(Command::CosmicEditor);
+    open_editor(driver, Command::CosmicEditor);
     EXPECT_EQ(running_editor().lists[0].line_count(), cosmic_parameter_count);
     EXPECT_THAT(QXListGetText(running_editor().lists[0], 0),
                 testing::StartsWith(fmt::format("{}      (5)     - ", in_force)));
     driver.press(Key::Enter);
     driver.answer_text("CPEDIT", "0");
-    press_ok();
+    accept_editor(driver);
     EXPECT_THAT(rules(), testing::StartsWith("@COSMIC\n1       " + long_comment + "\n10\n"));
     EXPECT_EQ(cosmic.road_multiplier, in_force);
 
     const std::string_view too_short = "@COSMIC\n3\n\n@OTHER\n";
     scenario.write("RULES.TXT", too_short);
-    open(Command::CosmicEditor);
+    open_editor(driver, Command::CosmicEditor);
     driver.expect_message_box("Error updating RULES.TXT");
-    press_ok();
+    accept_editor(driver);
     EXPECT_EQ(rules(), too_short);
 }
 
@@ -256,10 +236,9 @@ TEST_F(RulesEditors, TheTextDialogKeepsOnlyLinesThatAScriptCanHold)
     std::optional<bool> accepted;
     driver.invoke([&] { accepted = run_text_lines_dialog(0, "Message"); });
     driver.press(Key::End);
-    const DlgControl& ok = *current_window_as<DialogWin>()->controls().at(1);
     driver.press(Key::Enter);
     driver.type(" endtext");
-    click_control(driver, ok);
+    click_dialog_button(driver, 0);
     driver.answer("BADTEXTLINE");
     EXPECT_FALSE(accepted.has_value());
     EXPECT_THAT(scenario_events[0].text_lines, ElementsAre("Old"));
@@ -268,7 +247,7 @@ TEST_F(RulesEditors, TheTextDialogKeepsOnlyLinesThatAScriptCanHold)
     driver.press(Key::Enter);
     driver.press(Key::Enter);
     driver.type("Lost");
-    click_control(driver, ok);
+    click_dialog_button(driver, 0);
     driver.wait(200);
     EXPECT_EQ(accepted, true);
     EXPECT_THAT(scenario_events[0].text_lines, ElementsAre("Old", "endtexts"));
@@ -281,10 +260,9 @@ TEST_F(RulesEditors, TheTextDialogTakesTwentyLinesAndKeepsThoseThatFitThePool)
     const auto type_and_accept = [&](int lines) {
         driver.invoke([] { run_text_lines_dialog(0, {}); });
         driver.press(Key::End);
-        const DlgControl& ok = *current_window_as<DialogWin>()->controls().at(1);
         for (int line = 0; line < lines; ++line)
             driver.type(line == 0 ? "x" : "\rx");
-        click_control(driver, ok);
+        click_dialog_button(driver, 0);
         driver.wait(200);
     };
     type_and_accept(max_event_text_lines);

@@ -2,7 +2,6 @@
 #include "base/files.h"
 #include "driver/editors.h"
 #include "engine/files/game_file.h"
-#include "host/input/input.h"
 #include "host/windows/window.h"
 #include "model/records/tables.h"
 #include "model/rules/rule_tables.h"
@@ -20,12 +19,6 @@ namespace {
 using host::Key;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-// With Ctrl and Shift.
-constexpr char advance_editor = '1';
-constexpr char city_picture_editor = '2';
-constexpr char improvement_editor = '4';
-constexpr char tribe_editor = '6';
 
 /// Every figure and name of the tables that these editors write.
 std::string describe_tables()
@@ -72,26 +65,11 @@ protected:
         game.options.set(GameOption::CheatMode);
     }
 
-    void open(char editor) { driver.press(host::key_for(editor), {Key::Control, Key::Shift}); }
-    void press_button(int number) { click_control(driver, running_editor().buttons[number]); }
-    void press_ok()
-    {
-        click_bottom_button(driver, 0);
-        driver.wait(200);
-    }
     void press_escape()
     {
         driver.press(Key::Escape);
         driver.wait(200);
     }
-    void rename(std::string_view key, std::string_view name)
-    {
-        click_bottom_button(driver, 1);
-        driver.answer_text(key, name);
-    }
-    void choose_item(int line) { choose_line(driver, running_item_editor().selector(), line); }
-    static DlgControl& field(int value) { return running_item_editor().field(value); }
-    static bool is_open() { return editor_workspace.editor != nullptr; }
     std::string rules() const { return read_text_file(scenario.path("RULES.TXT")).value_or("none"); }
     void reload() { driver.invoke(reload_game_files); }
 
@@ -109,19 +87,15 @@ protected:
     /// Paints a dot in the open sprite editor and accepts it. That must change `picture` and write `sheet`.
     void expect_to_paint(const Sprite& picture, const std::string& sheet)
     {
-        const auto click = [&](Point at) {
-            driver.click(host::client_to_screen(host::active_window(),
-                                                at + Point{default_border_width, default_title_bar_height}));
-        };
-        const auto pixels = [&] { return Bytes(picture.row_data().begin(), picture.row_data().end()); };
-        constexpr Point colour{50, 252}, pixel{41, 41}, ok{50, 320};
-        const Bytes before = pixels();
+        constexpr int colour = 77;
+        const Bytes before = pixels_of(picture);
         remove_file(scenario.path(sheet));
         ASSERT_TRUE(sprite_editor_is_open());
-        for (const Point at : {colour, pixel, ok})
-            click(at);
+        driver.click(palette_swatch(colour));
+        driver.click(enlarged_pixel(6, 6));
+        click_dialog_button(driver, 0);
         driver.wait(200);
-        EXPECT_NE(pixels(), before);
+        EXPECT_NE(pixels_of(picture), before);
         EXPECT_TRUE(is_file(scenario.path(sheet)));
     }
 
@@ -134,17 +108,17 @@ TEST_F(TableEditors, OkWithoutAChangeKeepsTheTablesAndEveryOtherSection)
     const std::string shipped = *read_text_file("RULES.TXT");
     reload();
     const std::string tables = describe_tables();
-    const std::pair<char, std::vector<std::string>> cases[]{
-        {advance_editor, {"@KELDRING"}},
-        {improvement_editor, {"@IMPROVE", "@ENDWONDER"}},
-        {tribe_editor, {"@GOVERNMENTS", "@LEADERS", "@CARAVAN"}},
+    const std::pair<Command, std::vector<std::string>> cases[]{
+        {Command::AdvanceEditor, {"@KELDRING"}},
+        {Command::ImprovementEditor, {"@IMPROVE", "@ENDWONDER"}},
+        {Command::TribeEditor, {"@GOVERNMENTS", "@LEADERS", "@CARAVAN"}},
     };
     for (const auto& [editor, headers] : cases) {
         SCOPED_TRACE(headers.front());
         remove_file(scenario.path("RULES.TXT"));
-        open(editor);
-        press_ok();
-        ASSERT_FALSE(is_open());
+        open_editor(driver, editor);
+        accept_editor(driver);
+        ASSERT_FALSE(editor_is_open());
         ASSERT_NE(rules(), "none");
         EXPECT_EQ(without_sections(rules(), headers), without_sections(shipped, headers));
         reload();
@@ -156,19 +130,19 @@ TEST_F(TableEditors, OkWithoutAChangeKeepsTheTablesAndEveryOtherSection)
 TEST_F(TableEditors, AnAdvanceIsEditedAndWrittenInItsColumns)
 {
     constexpr int first = 0, second = 1, epoch = 2, category = 3, worth = 4, bias = 5;
-    open(advance_editor);
-    rename("TECHNAME", "Kites");
-    EXPECT_EQ(QXComboGetText(field(second), 2), "Kites");
-    choose_line(driver, field(first), 2 + AdvanceId::Aerodynamics);
-    choose_line(driver, field(second), 2 + AdvanceId::AirborneAssault);
-    choose_line(driver, field(epoch), 1);
-    choose_line(driver, field(category), 4);
-    type_into(driver, field(worth), "-200");
-    type_into(driver, field(bias), "5");
-    press_ok();
+    open_editor(driver, Command::AdvanceEditor);
+    rename_item(driver, "TECHNAME", "Kites");
+    EXPECT_EQ(QXComboGetText(item_field(second), 2), "Kites");
+    choose_line(driver, item_field(first), 2 + AdvanceId::Aerodynamics);
+    choose_line(driver, item_field(second), 2 + AdvanceId::AirborneAssault);
+    choose_line(driver, item_field(epoch), 1);
+    choose_line(driver, item_field(category), 4);
+    type_into(driver, item_field(worth), "-200");
+    type_into(driver, item_field(bias), "5");
+    accept_editor(driver);
     driver.answer("NOTICE");
     EXPECT_EQ(rules(), "none");
-    press_ok();
+    accept_editor(driver);
     EXPECT_THAT(rules(), HasSubstr("@KELDRING\nKites,              -128, 5,  AFl, CA,  1, 4    ; AFl\n"));
     advances[0].ai_value = 0;
     reload();
@@ -180,9 +154,9 @@ TEST_F(TableEditors, AnAdvanceTakenOutOfTheGameIsNoLongerCountedOrReferredTo)
 {
     advances[2].prereq2 = 0;
     const int count = game.advance_count;
-    open(advance_editor);
-    choose_line(driver, field(0), 0);
-    press_ok();
+    open_editor(driver, Command::AdvanceEditor);
+    choose_line(driver, item_field(0), 0);
+    accept_editor(driver);
     EXPECT_FALSE(advances[0].exists);
     EXPECT_EQ(game.advance_count, count - 1);
     EXPECT_EQ(advances[2].prereq2, AdvanceId::Never);
@@ -200,14 +174,14 @@ TEST_F(TableEditors, TheDependentsOfAnAdvanceFollowTheWorkingCopy)
     const std::string fifth = heap_string(advances[5].name), sixth = heap_string(advances[6].name);
     const std::string tables = describe_tables();
 
-    open(advance_editor);
+    open_editor(driver, Command::AdvanceEditor);
     EXPECT_THAT(dependents(), ElementsAre("Allows the units:", heap_string(unit_types[3].name), "Prerequisite for:",
                                           fifth, sixth + " (with " + heap_string(advances[1].name) + ")"));
-    rename("TECHNAME", "Kites");
-    choose_item(1);
+    rename_item(driver, "TECHNAME", "Kites");
+    choose_item(driver, 1);
     EXPECT_THAT(dependents(), ElementsAre("Prerequisite for", sixth + " (with Kites)"));
     press_escape();
-    EXPECT_FALSE(is_open());
+    EXPECT_FALSE(editor_is_open());
     EXPECT_EQ(describe_tables(), tables);
 }
 
@@ -216,31 +190,31 @@ TEST_F(TableEditors, AnAdvancesIconFollowsItsUnsavedEpochAndIsMissingForAnUnknow
     constexpr int epoch = 2, picture_button = 4;
     advances[0].epoch = 9;
     advances[0].category = 4;
-    open(advance_editor);
-    press_button(picture_button);
+    open_editor(driver, Command::AdvanceEditor);
+    click_editor_button(driver, picture_button);
     ASSERT_FALSE(sprite_editor_is_open());
-    choose_line(driver, field(epoch), 2);
-    press_button(picture_button);
+    choose_line(driver, item_field(epoch), 2);
+    click_editor_button(driver, picture_button);
     expect_to_paint(art_sprites.advance_icons[18], "ICONS.BMP");
 }
 
 TEST_F(TableEditors, ABuildingAndAWonderAreEditedAndWrittenInTheirColumns)
 {
     constexpr int cost = 0, upkeep = 1, prerequisite = 2, expiry = 3;
-    open(improvement_editor);
-    rename("IMPRNAME", "Great Tent");
-    type_into(driver, field(cost), "300");
-    type_into(driver, field(upkeep), "8");
-    choose_line(driver, field(prerequisite), 0);
-    choose_item(2);
+    open_editor(driver, Command::ImprovementEditor);
+    rename_item(driver, "IMPRNAME", "Great Tent");
+    type_into(driver, item_field(cost), "300");
+    type_into(driver, item_field(upkeep), "8");
+    choose_line(driver, item_field(prerequisite), 0);
+    choose_item(driver, 2);
     driver.answer("NOTICE");
-    choose_item(38);
-    EXPECT_FALSE(host::is_visible(field(expiry)));
-    choose_item(39);
-    EXPECT_TRUE(host::is_visible(field(expiry)));
-    rename("IMPRNAME", "Silos");
-    choose_line(driver, field(expiry), 2 + AdvanceId::Letters);
-    press_ok();
+    choose_item(driver, 38);
+    EXPECT_FALSE(host::is_visible(item_field(expiry)));
+    choose_item(driver, 39);
+    EXPECT_TRUE(host::is_visible(item_field(expiry)));
+    rename_item(driver, "IMPRNAME", "Silos");
+    choose_line(driver, item_field(expiry), 2 + AdvanceId::Letters);
+    accept_editor(driver);
 
     EXPECT_THAT(rules(), HasSubstr("\nGreat Tent,               255, 8,    no, \n"));
     EXPECT_THAT(rules(), HasSubstr("@ENDWONDER\nAlp,        ; Silos\n"));
@@ -252,16 +226,16 @@ TEST_F(TableEditors, ABuildingAndAWonderAreEditedAndWrittenInTheirColumns)
 TEST_F(TableEditors, TheImprovementEditorOpensThePicturesOfTheIconSheet)
 {
     constexpr int picture_button = 4, others_button = 5;
-    open(improvement_editor);
-    choose_item(0);
-    press_button(picture_button);
+    open_editor(driver, Command::ImprovementEditor);
+    choose_item(driver, 0);
+    click_editor_button(driver, picture_button);
     ASSERT_FALSE(sprite_editor_is_open());
-    choose_item(40);
-    press_button(picture_button);
+    choose_item(driver, 40);
+    click_editor_button(driver, picture_button);
     expect_to_paint(art_sprites.wonder_icons[1], "ICONS.BMP");
     for (const auto& [choice, picture] :
          {std::pair{0, &art_sprites.view_cursor_sprite}, {8, &art_sprites.explosion_sprites[7]}}) {
-        press_button(others_button);
+        click_editor_button(driver, others_button);
         driver.answer("IMPRMISC", choice);
         expect_to_paint(*picture, "ICONS.BMP");
     }
@@ -290,12 +264,12 @@ TEST_F(TableEditors, ATribeIsEditedAndKeepsTheGenderAndTitlesOfItsOldLine)
     scenario.write("CITY.TXT", "@Hittites\nHattusa\n@STOP\n");
     nation_names[player].city_style = 3;
 
-    open(tribe_editor);
-    EXPECT_EQ(QXComboGetSel(field(style)), 3);
-    choose_line(driver, field(style), 2);
-    choose_line(driver, field(aggression), 0);
-    choose_item(1);
-    press_ok();
+    open_editor(driver, Command::TribeEditor);
+    EXPECT_EQ(QXComboGetSel(item_field(style)), 3);
+    choose_line(driver, item_field(style), 2);
+    choose_line(driver, item_field(aggression), 0);
+    choose_item(driver, 1);
+    accept_editor(driver);
     EXPECT_EQ(nation_names[player].city_style, 2);
     EXPECT_THAT(rules(), HasSubstr("@LEADERS\nSuppiluliuma, Puduhepa,            0, 1, 2, Hittites,    Hittite,    "
                                    "-1,  3, -1, 2, Labarna, Tawananna\n"));
@@ -304,20 +278,20 @@ TEST_F(TableEditors, ATribeIsEditedAndKeepsTheGenderAndTitlesOfItsOldLine)
 
 TEST_F(TableEditors, GoodsGovernmentsAndTitlesAreRenamed)
 {
-    open(tribe_editor);
-    press_button(0);
+    open_editor(driver, Command::TribeEditor);
+    click_editor_button(driver, 0);
     driver.answer("RENAMECOMMO", 0);
     driver.answer_text("COMMONAME", "@Gems");
     driver.answer_text("COMMONAME", "Gems and pearls");
-    press_button(1);
+    click_editor_button(driver, 1);
     driver.answer("RENAMEGOVT", Government::Monarchy);
     driver.answer_text("GOVTNAME", "Duchy");
-    press_button(2);
+    click_editor_button(driver, 2);
     EXPECT_EQ(driver.wait_for_popup("RENAMETITLE").options[5].text, "Duchy female (Queen)");
     driver.answer("RENAMETITLE", 5);
     driver.answer_text("TITLENAME", "Duchess");
     EXPECT_NE(heap_string(government_names[Government::Monarchy]), "Duchy");
-    press_ok();
+    accept_editor(driver);
 
     EXPECT_EQ(heap_string(tribes[TribeId::Venetians].titles[Government::Monarchy][1]), "Duchess");
     EXPECT_THAT(rules(), HasSubstr("\nDuchy,          King,        Duchess\n"));
@@ -328,19 +302,19 @@ TEST_F(TableEditors, TooFewLeadersFailTheRewrite)
 {
     const std::string_view too_short = "@GOVERNMENTS\nx\n\n@LEADERS\nA, B\n\n@CARAVAN\nx\n\n";
     scenario.write("RULES.TXT", too_short);
-    open(tribe_editor);
+    open_editor(driver, Command::TribeEditor);
     driver.expect_message_box("Error updating RULES.TXT");
-    press_ok();
+    accept_editor(driver);
     EXPECT_EQ(rules(), too_short);
 }
 
 TEST_F(TableEditors, TheCityPictureEditorOpensTheChosenPictureAndWritesNoRules)
 {
     constexpr int picture_button = 3, others_button = 4;
-    open(city_picture_editor);
+    open_editor(driver, Command::CityPictureEditor);
     for (int combo = 0; const int line : {5, 3, 1})
         choose_line(driver, running_editor().combos[combo++], line);
-    press_button(picture_button);
+    click_editor_button(driver, picture_button);
     expect_to_paint(art_sprites.city_sprites[47], "CITIES.BMP");
 
     const ArtSprites& art = art_sprites;
@@ -351,12 +325,12 @@ TEST_F(TableEditors, TheCityPictureEditorOpensTheChosenPictureAndWritesNoRules)
                                           {11, &art.airbase_planes_sprite},
                                           {12, &art.flag_sprites[1]}}) {
         SCOPED_TRACE(choice);
-        press_button(others_button);
+        click_editor_button(driver, others_button);
         driver.answer("CITYMISC", choice);
         expect_to_paint(*picture, "CITIES.BMP");
     }
-    press_ok();
-    EXPECT_FALSE(is_open());
+    accept_editor(driver);
+    EXPECT_FALSE(editor_is_open());
     EXPECT_EQ(rules(), "none");
 }
 

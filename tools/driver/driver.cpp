@@ -1,5 +1,6 @@
 #include "driver/driver.h"
 
+#include "base/paths.h"
 #include "base/strings.h"
 #include "driver/run.h"
 #include "host/clock.h"
@@ -63,6 +64,12 @@ Driver::~Driver()
         ::setenv(configuration_variable, previous_configuration_folder_->c_str(), 1);
     else
         ::unsetenv(configuration_variable);
+}
+
+void Driver::restart()
+{
+    run_.reset();
+    set_current_folder(folder.path());
 }
 
 Driver::Run& Driver::run()

@@ -59,6 +59,8 @@ public:
 
     // Getting somewhere
 
+    /// Ends the program wherever it is. The next call starts it afresh, in the same game folder.
+    void restart();
     /// Skips the opening movie.
     void reach_main_menu();
     /// Both lead from the start, or the main menu, to the player's first move.

@@ -74,6 +74,24 @@ void Tour::stop_at_popup(std::string_view key)
     stop(to_lower(key));
 }
 
+void Tour::stop_and_answer(std::string_view key)
+{
+    stop_at_popup(key);
+    answer(key);
+}
+
+void Tour::stop_and_cancel(std::string_view key)
+{
+    stop_at_popup(key);
+    cancel(key);
+}
+
+void Tour::stop_and_type(std::string_view key, std::string_view text)
+{
+    fill(key, 0, text);
+    stop_and_answer(key);
+}
+
 } // namespace qor
 
 int main(int count, char** words)

@@ -1,8 +1,6 @@
-// The editors of terrain, unit types and global parameters, with their questions, and the dialog for an event's text.
+// The editors of terrain, unit types and global parameters, with their questions.
 #include "driver/editors.h"
-#include "editor/events/text_dialog.h"
 #include "editor/rules/unit_type_row.h"
-#include "model/events/event_list.h"
 #include "shell/commands/command_table.h"
 #include "tour/tour.h"
 
@@ -15,12 +13,32 @@ constexpr int first_own_button = 4;
 
 void stop_at_button(Tour& tour, int button, std::string_view key)
 {
-    click_control(tour, running_editor().buttons[button]);
+    click_editor_button(tour, button);
     tour.stop_at_popup(key);
     if (button == help_button)
         tour.answer(key);
     else
         tour.cancel(key);
+}
+
+void stop_at_picture_choice(Tour& tour, int button, const std::string& key)
+{
+    click_editor_button(tour, button);
+    tour.stop_at_popup(key);
+    tour.press_extra_button(key);
+    tour.stop_and_answer("HELP" + key);
+    tour.cancel(key);
+}
+
+/// Offers the sprite editor a sheet of the other kind.
+void stop_at_wrong_sheet(Tour& tour, std::string_view name, std::string_view sheet, std::string_view key)
+{
+    tour.stop(name);
+    click_tool(tour, ToolSquare::Import);
+    tour.choose_file(sheet);
+    tour.stop_and_answer(key);
+    tour.cancel_file_dialog();
+    click_dialog_button(tour, 1);
 }
 
 void visit_terrain_editor(Tour& tour)
@@ -29,12 +47,21 @@ void visit_terrain_editor(Tour& tour)
     tour.stop("terrain-desert");
     stop_at_button(tour, second_button, "TERRNAME");
     stop_at_button(tour, help_button, "TERRAIN");
-    choose_line(tour, running_item_editor().selector(), Terrain::Forest);
+    choose_item(tour, Terrain::Forest);
     tour.stop("terrain-forest");
-    for (int button = first_own_button; const std::string_view key : {"FOREST", "RIVER", "COAST", "TERRMISC"})
-        stop_at_button(tour, button++, key);
-    choose_line(tour, running_item_editor().selector(), terrain_count);
+    for (int button = first_own_button; const char* key : {"FOREST", "RIVER", "COAST", "TERRMISC"})
+        stop_at_picture_choice(tour, button++, key);
+    for (const auto& [terrain, key] : {std::pair{Terrain::Hills, "HILLS"}, {Terrain::Mountains, "MOUNTAINS"}}) {
+        choose_item(tour, terrain);
+        stop_at_picture_choice(tour, first_own_button, key);
+    }
+    click_editor_button(tour, first_own_button);
+    tour.answer("MOUNTAINS", 5);
+    stop_at_wrong_sheet(tour, "paint-mountain", "TERRAIN1.GIF", "EVENTERRAIN");
+    choose_item(tour, terrain_count);
     tour.stop("terrain-special");
+    click_editor_button(tour, first_own_button);
+    stop_at_wrong_sheet(tour, "paint-special", "TERRAIN2.GIF", "ODDTERRAIN");
     tour.press(host::Key::Escape);
 }
 
@@ -42,9 +69,10 @@ void visit_unit_type_editor(Tour& tour)
 {
     tour.invoke([] { run_command_action(Command::UnitTypeEditor); });
     tour.stop("unit-types");
+    stop_at_button(tour, second_button, "UNITNAME");
     stop_at_button(tour, help_button, "UNITS");
-    stop_at_button(tour, first_own_button + 2, "ABILITIES");
-    type_into(tour, running_item_editor().field(UnitTypeValue::HitPoints), "13");
+    stop_at_button(tour, UnitEditorButton::Abilities, "ABILITIES");
+    type_into(tour, item_field(UnitTypeValue::HitPoints), "13");
     click_bottom_button(tour, 0);
     tour.stop_at_popup("NOTICE");
     tour.answer("NOTICE");
@@ -66,11 +94,6 @@ void visit_rules_editors(Tour& tour)
     visit_terrain_editor(tour);
     visit_unit_type_editor(tour);
     visit_cosmic_editor(tour);
-    tour.invoke([] {
-        scenario_events.add_event().text_lines = {"The passes are closed.", "Winter has come early this year."};
-        run_text_lines_dialog(0, "Message");
-    });
-    tour.stop("event-text");
 }
 
 const Leg leg{"rules-editors", visit_rules_editors};

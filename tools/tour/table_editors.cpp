@@ -1,35 +1,28 @@
 // The editors of advances, improvements, tribes and city pictures, with their questions.
 #include "driver/editors.h"
-#include "shell/commands/command_table.h"
+#include "model/records/tables.h"
 #include "tour/tour.h"
 
 namespace qor {
 namespace {
 
-void open_editor(Tour& tour, Command editor)
-{
-    tour.invoke([editor] { run_command_action(editor); });
-}
-
 void stop_at_question(Tour& tour, int button, std::string_view key)
 {
-    click_control(tour, running_editor().buttons[button]);
-    tour.stop_at_popup(key);
-    tour.cancel(key);
+    click_editor_button(tour, button);
+    tour.stop_and_cancel(key);
 }
 
 void leave_by_way_of_help(Tour& tour, int place, std::string_view key)
 {
     click_bottom_button(tour, place);
-    tour.stop_at_popup(key);
-    tour.answer(key);
+    tour.stop_and_answer(key);
     tour.press(host::Key::Escape);
 }
 
 void visit_advance_editor(Tour& tour)
 {
     open_editor(tour, Command::AdvanceEditor);
-    choose_line(tour, running_item_editor().selector(), AdvanceId::Bronze);
+    choose_item(tour, AdvanceId::Bronze);
     tour.stop("advance");
     stop_at_question(tour, 1, "TECHNAME");
     leave_by_way_of_help(tour, 2, "ADVANCES");
@@ -39,7 +32,7 @@ void visit_improvement_editor(Tour& tour)
 {
     open_editor(tour, Command::ImprovementEditor);
     tour.stop("building");
-    choose_line(tour, running_item_editor().selector(), wonder_improvement(WonderId::Walls));
+    choose_item(tour, wonder_improvement(WonderId::Walls));
     tour.stop("wonder");
     stop_at_question(tour, 1, "IMPRNAME");
     stop_at_question(tour, 5, "IMPRMISC");
@@ -53,11 +46,10 @@ void visit_tribe_editor(Tour& tour)
     const std::pair<std::string_view, std::string_view> renamings[]{
         {"RENAMECOMMO", "COMMONAME"}, {"RENAMEGOVT", "GOVTNAME"}, {"RENAMETITLE", "TITLENAME"}};
     for (int button = 0; const auto& [list, prompt] : renamings) {
-        click_control(tour, running_editor().buttons[button++]);
+        click_editor_button(tour, button++);
         tour.stop_at_popup(list);
         tour.answer(list, 1);
-        tour.stop_at_popup(prompt);
-        tour.cancel(prompt);
+        tour.stop_and_cancel(prompt);
     }
     leave_by_way_of_help(tour, 1, "TRIBES");
 }
@@ -75,6 +67,7 @@ void visit_city_picture_editor(Tour& tour)
 void visit_table_editors(Tour& tour)
 {
     tour.start_new_game();
+    game.options.set(GameOption::CheatMode);
     visit_advance_editor(tour);
     visit_improvement_editor(tour);
     visit_tribe_editor(tour);

@@ -22,6 +22,10 @@ public:
     void stop(std::string_view name);
     /// Waits for a popup, and photographs it under its key.
     void stop_at_popup(std::string_view key);
+    /// The same, and then leaves it.
+    void stop_and_answer(std::string_view key);
+    void stop_and_cancel(std::string_view key);
+    void stop_and_type(std::string_view key, std::string_view text);
 
 private:
     std::string path_prefix_;

@@ -4,6 +4,7 @@
 #include "base/paths.h"
 #include "base/strings.h"
 #include "editor/prompts.h"
+#include "editor/rules_rewriter.h"
 #include "engine/files/game_file.h"
 #include "engine/outside/question.h"
 #include "model/records/tables.h"
@@ -15,11 +16,6 @@ namespace qor {
 namespace {
 
 constexpr int max_folder_name_length = 8;
-
-bool has_own_folder()
-{
-    return scenario_folder != game_folder;
-}
 
 bool never_cheated()
 {
@@ -72,7 +68,7 @@ char find_bad_name_char(std::string& name)
 
 bool create_scenario_folder()
 {
-    if (has_own_folder())
+    if (has_separate_scenario_folder())
         return true;
     const std::optional<std::string> folder = ask_new_folder();
     if (!folder)
@@ -113,10 +109,10 @@ void toggle_scenario_editing()
             show_editing_warning();
             game.game_flags.set(GameFlag::Scenario);
         }
-    } else if (option_on(GameOption::CheatMode) && in_scenario() && has_own_folder()) {
+    } else if (option_on(GameOption::CheatMode) && in_scenario() && has_separate_scenario_folder()) {
         game.game_flags.clear(GameFlag::Scenario);
     } else {
-        if (!has_own_folder())
+        if (!has_separate_scenario_folder())
             show_editing_warning();
         if (!create_scenario_folder())
             return;

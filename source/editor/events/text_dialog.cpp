@@ -1,12 +1,11 @@
 #include "editor/events/text_dialog.h"
 
 #include "base/strings.h"
-#include "editor/edit_win.h"
+#include "editor/editor_dialog.h"
 #include "host/dialogs/message_box.h"
 #include "model/events/event_list.h"
 #include "model/text/labels.h"
 #include "shell/popup/show_popup.h"
-#include "shell/window/drawing.h"
 
 #include <algorithm>
 
@@ -17,8 +16,6 @@ constexpr int dialog_width = 600;
 constexpr int text_margin = 4;
 constexpr int both_margins = 2 * text_margin + 1;
 constexpr int box_border = 6;
-constexpr int ok_id = 101;
-constexpr int cancel_id = 102;
 
 /// The script's reader would take such a line for the end of the message or of the whole script.
 bool breaks_script(std::string_view line)
@@ -27,37 +24,34 @@ bool breaks_script(std::string_view line)
     return line.starts_with('@') || equals_ignoring_case(line, "ENDTEXT");
 }
 
-class TextDialog : public QorWin {
+/// The box refuses text that it cannot show, so it needs room for every line inside its own border.
+Size dialog_size()
+{
+    const int box_height = max_event_text_lines * editor_font().height + box_border;
+    return {dialog_width, box_height + both_margins + editor_button_height()};
+}
+
+class TextDialog final : public EditorDialog {
 public:
     TextDialog(int event, std::string_view caption);
 
-    bool run();
+    bool was_accepted() const { return accepted_; }
 
 private:
     void add_text_box();
-    void add_buttons();
     std::vector<std::string> typed_lines() const;
     void on_ok();
 
     const int event_;
-    const int button_height_ = editor_button_height();
     bool accepted_ = false;
     SEditBox text_box_;
-    SButton ok_;
-    SButton cancel_;
 };
 
-TextDialog::TextDialog(int event, std::string_view caption) : event_(event)
+TextDialog::TextDialog(int event, std::string_view caption)
+    : EditorDialog(editor_workspace.editor, caption, dialog_size()), event_(event)
 {
-    // The box refuses text that it cannot show, so it needs room for every line inside its own border.
-    const int box_height = max_event_text_lines * editor_font().height + box_border;
-    create_editor_dialog(*this, caption, {dialog_width, box_height + both_margins + button_height_});
     add_text_box();
-    add_buttons();
-    on_pre_paint = [this] {
-        paint_frame();
-        fill_rect(*this, client_rect, Colour::Background);
-    };
+    add_bottom_row({{Label::Ok, [this] { on_ok(); }}});
 }
 
 void TextDialog::add_text_box()
@@ -69,31 +63,9 @@ void TextDialog::add_text_box()
     }
 
     const Rect area = Rect::from_size(client_x + text_margin, client_y + text_margin, client_width - both_margins,
-                                      client_height - button_height_ - both_margins);
+                                      client_height - button_height - both_margins);
     const ScopedValue font(qx_edit_font, &editor_font());
     text_box_.CreateInRect(*this, EditWin::first_control_id, area, text, {EditStyle::MultiLine, EditStyle::WantReturn});
-}
-
-void TextDialog::add_buttons()
-{
-    constexpr int gap = EditWin::button_gap;
-    const Rect left = Rect::from_size(client_x + gap, client_rect.bottom - button_height_ - gap,
-                                      (client_width - 3 * gap) / 2, button_height_);
-    create_editor_button(ok_, *this, ok_id, left, Label::Ok, [this] { on_ok(); });
-    create_editor_button(cancel_, *this, cancel_id, left.moved(left.width() + gap, 0), Label::Cancel,
-                         [this] { EndModal(); });
-    cancel_button = &cancel_;
-}
-
-bool TextDialog::run()
-{
-    const ScopedPopupParent popup_parent(this);
-    Repaint();
-    QXShowWindow(*this);
-    FocusFirstControl();
-    RunModal();
-    close();
-    return accepted_;
 }
 
 /// The lines as the box has wrapped them, up to the first empty one.
@@ -134,7 +106,9 @@ void TextDialog::on_ok()
 
 bool run_text_lines_dialog(int event, std::string_view title)
 {
-    return TextDialog(event, title).run();
+    TextDialog dialog(event, title);
+    dialog.run();
+    return dialog.was_accepted();
 }
 
 bool check_event_room(int bytes)

@@ -2,8 +2,8 @@
 
 #include "base/paths.h"
 #include "base/strings.h"
+#include "editor/editor_dialog.h"
 #include "editor/sprites/canvas.h"
-#include "editor/sprites/editor_dialog.h"
 #include "editor/sprites/sheet_cells.h"
 #include "editor/sprites/sheet_file.h"
 #include "host/dialogs/file_chooser.h"

@@ -2,7 +2,7 @@
 
 #include "base/numbers.h"
 #include "base/resettable.h"
-#include "editor/sprites/editor_dialog.h"
+#include "editor/editor_dialog.h"
 #include "editor/sprites/sheet_import.h"
 #include "editor/sprites/sprite_editor_view.h"
 #include "shell/art/art_sprites.h"

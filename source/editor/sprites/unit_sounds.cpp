@@ -2,7 +2,7 @@
 
 #include "base/files.h"
 #include "base/paths.h"
-#include "editor/sprites/editor_dialog.h"
+#include "editor/editor_dialog.h"
 #include "editor/sprites/unit_sound_slots.h"
 #include "host/dialogs/file_chooser.h"
 #include "host/dialogs/message_box.h"

@@ -1,4 +1,4 @@
-#include "editor/sprites/editor_dialog.h"
+#include "editor/editor_dialog.h"
 
 #include "shell/window/drawing.h"
 

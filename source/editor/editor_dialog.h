@@ -1,4 +1,4 @@
-// What the picture and sound dialogs share: a plain framed window with a row of buttons, run from the stack.
+// What the picture, sound and text dialogs share: a plain framed window with a row of buttons, run from the stack.
 #pragma once
 
 #include "editor/edit_win.h"
@@ -24,7 +24,7 @@ protected:
     /// Buttons of one width along the foot: the choices, then Cancel.
     void add_bottom_row(std::initializer_list<Choice> choices);
     /// Draws over the plain background. Have it called through `Repaint`.
-    virtual void paint_contents() = 0;
+    virtual void paint_contents() {}
 
     Point origin() const { return client_rect.top_left(); }
 
