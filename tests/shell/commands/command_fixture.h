@@ -75,7 +75,7 @@ protected:
         set_popup_colours();
         init_screen_metrics();
         host::set_program_folder(folder.path());
-        QXOpenResourceFile("TILES.DLL");
+        const ResourceFile tiles("TILES.DLL");
         load_game_art();
         create_main_window();
 

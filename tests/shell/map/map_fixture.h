@@ -32,7 +32,7 @@ protected:
                 throw std::runtime_error("a loop is waiting for input that will never come");
         });
         init_screen_metrics();
-        QXOpenResourceFile("TILES.DLL");
+        const ResourceFile tiles("TILES.DLL");
         load_game_art();
         desktop_.Create("", WindowFlag::ThinBorder, {}, {screen.width - 2, screen.height - 1}, game_palette());
         main_window = &desktop_;
