@@ -12,7 +12,9 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <optional>
+#include <tuple>
 
 namespace qor::host {
 namespace {
@@ -134,14 +136,11 @@ FontRef essential_font(bool bold)
     return font;
 }
 
-} // namespace
-
-FontRef Font::create(const FontRequest& request)
+FontRef open_font(const FaceLocation& location, const FontRequest& request)
 {
     const Library library = freetype();
-    const auto location = locate_face(request);
     FT_Face opened = nullptr;
-    if (!library || !location || FT_New_Face(library.get(), location->path.c_str(), location->index, &opened) != 0)
+    if (!library || FT_New_Face(library.get(), location.path.c_str(), location.index, &opened) != 0)
         return nullptr;
 
     Face face(opened, FT_Done_Face);
@@ -150,6 +149,25 @@ FontRef Font::create(const FontRequest& request)
     if (FT_Set_Pixel_Sizes(opened, 0, static_cast<FT_UInt>(fitted.height)) != 0)
         return nullptr;
     return std::make_shared<OutlineFont>(library, std::move(face), std::move(fitted));
+}
+
+} // namespace
+
+FontRef Font::create(const FontRequest& request)
+{
+    const auto location = locate_face(request);
+    if (!location)
+        return nullptr;
+
+    // Drawing at two zooms in turn remakes its fonts each time, and hinting their glyphs afresh is slow.
+    constexpr std::size_t most_kept = 128;
+    static std::map<std::tuple<std::string, int, int, bool, bool>, FontRef> kept;
+    if (kept.size() >= most_kept)
+        kept.clear();
+    FontRef& font = kept[{location->path, location->index, request.height, request.underline, request.strike_out}];
+    if (!font)
+        font = open_font(*location, request);
+    return font;
 }
 
 int Font::width(std::string_view text) const
