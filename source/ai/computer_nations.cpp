@@ -7,33 +7,61 @@
 #include "ai/units/unit_loop.h"
 
 namespace qor {
-namespace {
 
-class ComputerNations final : public ComputerPlayer {
-public:
-    void plan_nation_strategy(int nation) override { qor::plan_nation_strategy(nation); }
-    void run_foreign_policy_turn(int nation) override { qor::run_foreign_policy_turn(nation); }
+void ComputerNations::plan_nation_strategy(int nation)
+{
+    qor::plan_nation_strategy(nation);
+}
 
-    void move_ai_units() override { qor::move_ai_units(); }
-    void think_active_unit() override { qor::think_active_unit(); }
-    void send_transports_to_city(int city) override { qor::send_transports_to_city(city); }
+void ComputerNations::run_foreign_policy_turn(int nation)
+{
+    qor::run_foreign_policy_turn(nation);
+}
 
-    int choose_city_production(int city) override { return qor::choose_city_production(city).item; }
+void ComputerNations::move_ai_units()
+{
+    qor::move_ai_units();
+}
 
-    void make_contact(int nation, int other, int x, int y) override { qor::make_contact(nation, other, x, y); }
-    void demand_ally_help(int victim, int aggressor) override { qor::demand_ally_help(victim, aggressor); }
-    void evaluate_diplomatic_agenda(int human, int computer) override
-    {
-        qor::evaluate_diplomatic_agenda(human, computer);
-    }
-    bool receive_emissary(int human, int computer, int x, int y) override
-    {
-        return qor::receive_emissary(human, computer, x, y);
-    }
-    void end_meeting() override { qor::end_meeting(); }
-};
+void ComputerNations::think_active_unit()
+{
+    qor::think_active_unit();
+}
 
-} // namespace
+void ComputerNations::send_transports_to_city(int city)
+{
+    qor::send_transports_to_city(city);
+}
+
+int ComputerNations::choose_city_production(int city)
+{
+    return qor::choose_city_production(city).item;
+}
+
+void ComputerNations::make_contact(int nation, int other, int x, int y)
+{
+    qor::make_contact(nation, other, x, y);
+}
+
+void ComputerNations::demand_ally_help(int victim, int aggressor)
+{
+    qor::demand_ally_help(victim, aggressor);
+}
+
+void ComputerNations::evaluate_diplomatic_agenda(int human, int computer)
+{
+    qor::evaluate_diplomatic_agenda(human, computer);
+}
+
+bool ComputerNations::receive_emissary(int human, int computer, int x, int y)
+{
+    return qor::receive_emissary(human, computer, x, y);
+}
+
+void ComputerNations::end_meeting()
+{
+    qor::end_meeting();
+}
 
 ComputerPlayer& computer_nations()
 {

@@ -42,6 +42,15 @@ protected:
     }
 
     static void meet(bool asked) { hold_diplomatic_meeting(human, rival, none, none, asked); }
+
+    /// Leaves the meeting at the point where the human speaks.
+    static void open_talks()
+    {
+        meeting.human = human;
+        meeting.computer = rival;
+        evaluate_diplomatic_agenda(human, rival);
+        negotiate_advance_exchange(human, rival, none, none, ExchangeMode::Favour, true);
+    }
 };
 
 TEST_F(Diplomacy, EveryNumberedVariantHasItsText)
@@ -122,6 +131,117 @@ TEST_F(Diplomacy, AnAdvanceOnceGivenIsNoLongerWanted)
     EXPECT_TRUE(knows_advance(rival, AdvanceId::Bronze));
     EXPECT_EQ(meeting.wanted_advance, none);
     EXPECT_EQ(nations[rival].patience, -2);
+}
+
+TEST_F(Diplomacy, AnAllianceCostsGoldAndAWarOnTheComputersEnemy)
+{
+    set_treaty_flags(human, third, {TreatyFlag::Contact, TreatyFlag::Peace});
+    set_treaty_flags(rival, third, {TreatyFlag::Contact, TreatyFlag::War});
+    set_attitude(rival, human, 30);
+    open_talks();
+    for (const char* key : {"PERHAPSTHROWIN0", "PERHAPSTHROWIN1", "PERHAPSSOLIDARITY"})
+        player.answer(key, 1);
+    EXPECT_FALSE(answer_proposal(human, rival, Proposal::Alliance));
+    EXPECT_EQ(nations[human].treasury, 300); // 10 purses * 100 / 201
+    EXPECT_TRUE(allied(human, rival));
+    EXPECT_TRUE(at_war(human, third));
+    EXPECT_EQ(nations[human].reputation, 1);
+    EXPECT_EQ(effective_reputation(human, rival), 0) << "the breach was the computer's own idea";
+}
+
+TEST_F(Diplomacy, PeaceIsSignedUpToAnAttitudeOfFifty)
+{
+    clear_treaty_flags(human, rival, TreatyFlag::Peace);
+    for (const int attitude : {51, 50}) {
+        set_attitude(rival, human, attitude);
+        open_talks();
+        answer_proposal(human, rival, Proposal::Peace);
+        EXPECT_EQ(at_peace(human, rival), attitude == 50);
+    }
+    EXPECT_EQ(player.times_shown("PEACENODISLIKE"), 1);
+}
+
+TEST_F(Diplomacy, AFrightenedEnemyPaysForACeasefire)
+{
+    set_treaty_flags(human, rival, TreatyFlag::War);
+    nations[rival].body_units[1] = 1;
+    nations[human].body_attack[1] = 5; // a fear of 5 * 2 / 2, worth 2 * 5 - 4 purses
+    player.answer("PROPOSECEASE", 1);
+    meet(false);
+    EXPECT_EQ(nations[human].treasury, 800);
+    EXPECT_EQ(nations[rival].treasury, 200);
+    EXPECT_FALSE(at_war(human, rival));
+}
+
+TEST_F(Diplomacy, AdvancesAreSwappedUnlessThereIsAGrievance)
+{
+    teach(human, {AdvanceId::Bronze});
+    teach(rival, {AdvanceId::Letters});
+    player.answer("EXCHANGE1", 1);
+    for (const bool grievance : {true, false}) {
+        treaty(rival, human).set(TreatyFlag::Grievance, grievance);
+        open_talks();
+        EXPECT_EQ(negotiate_advance_exchange(human, rival, none, none, ExchangeMode::Favour, false), grievance ? 0 : 1);
+        EXPECT_EQ(knows_advance(rival, AdvanceId::Bronze), !grievance);
+        EXPECT_EQ(knows_advance(human, AdvanceId::Letters), !grievance);
+    }
+}
+
+TEST_F(Diplomacy, AnAllySharesItsMapsWhereAMereNeighbourWillNot)
+{
+    teach(human, {AdvanceId::Cartography});
+    teach(rival, {AdvanceId::Cartography});
+    for (const TreatyFlag bond : {TreatyFlag::Peace, TreatyFlag::Alliance}) {
+        set_treaty_flags(human, rival, bond);
+        open_talks();
+        player.answer("FAVORMENU", 3);
+        favor_menu(human, rival);
+        const bool shared = bond == TreatyFlag::Alliance;
+        EXPECT_EQ(tile_seen_by(42, 20, human), shared);
+        EXPECT_EQ(tile_seen_by(22, 20, rival), shared);
+        EXPECT_EQ(cities[1].known_by.has(human), shared);
+    }
+}
+
+TEST_F(Diplomacy, AGivenUnitLeavesItsHomeForTheComputersNearestCity)
+{
+    const int gift = place_unit(UnitTypeId::Militia, human, 20, 20, 0);
+    open_talks();
+    player.answer("GIFTMENU", 3);
+    gift_menu(human, rival);
+    EXPECT_EQ(units[gift].owner, rival);
+    EXPECT_EQ(units[gift].x, 40);
+    EXPECT_EQ(get_attitude(rival, human), 50 - 3 * unit_types[UnitTypeId::Militia].cost / 2);
+    expect_invariants();
+}
+
+TEST_F(Diplomacy, AHardPressedAllyGetsTheBestUnitThatAGarrisonCanSpare)
+{
+    set_treaty_flags(rival, third, {TreatyFlag::Contact, TreatyFlag::Alliance});
+    set_treaty_flags(third, human, {TreatyFlag::Contact, TreatyFlag::War, TreatyFlag::Fought});
+    nations[third].body_policy[1] = ContinentPolicy::Defend;
+    cities[2].flags.set(CityFlag::Coastal);
+    place_unit(UnitTypeId::Militia, third, 60, 20);
+    const int best = place_unit(UnitTypeId::Riflemen, rival, 40, 20, 1);
+    give_military_aid(rival);
+    EXPECT_EQ(units[best].owner, rival) << "it is the city's only guard";
+
+    place_unit(UnitTypeId::Militia, rival, 40, 20);
+    give_military_aid(rival);
+    EXPECT_EQ(units[best].x, 60);
+    EXPECT_EQ(units[best].home(), 2);
+    EXPECT_TRUE(player.was_shown("MILITARYAID1"));
+    expect_invariants();
+}
+
+TEST_F(Diplomacy, PeaceMellowsAnAttitudeAndWarNeverDoes)
+{
+    run_foreign_policy_turn(rival);
+    EXPECT_EQ(get_attitude(rival, human), 48); // -3 for peace, +1 since nobody knows more than the human
+    set_treaty_flags(human, rival, TreatyFlag::War);
+    nations[human].military_strength = 500; // -3, which a war cancels
+    run_foreign_policy_turn(rival);
+    EXPECT_EQ(get_attitude(rival, human), 48);
 }
 
 TEST_F(Diplomacy, TheDearestWarIsDear)

@@ -111,6 +111,17 @@ TEST_F(ConquestTest, RebelsNeverTakeThePlaceOfAPlayerWithoutACity)
     EXPECT_TRUE(is_alive(wanderer));
 }
 
+TEST_F(ConquestTest, RebelsCountTheSettlersThatCameWithTheirSlot)
+{
+    constexpr int rebels = 7;
+    game.alive_mask.set(rebels);
+    place_unit(UnitTypeId::Settlers, rebels, 50, 20);
+    const int far = place_city(rival, 35, 5, 8);
+    ASSERT_TRUE(split_nation_in_civil_war(rival));
+    EXPECT_EQ(cities[far].owner, rebels);
+    EXPECT_EQ(nations[rebels].units_alive[UnitTypeId::Settlers], 1);
+}
+
 TEST_F(ConquestTest, AnIncitedCityBringsItsGarrisonAlong)
 {
     // Five steps from the palace: 1500 / 8 * 4 = 748, halved by disorder, less a sixth for a spy.

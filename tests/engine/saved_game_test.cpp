@@ -194,6 +194,16 @@ TEST_F(SavedGameTest, ARefusedFileLeavesTheGameItsFolderAndItsRulesAlone)
     EXPECT_EQ(cosmic.road_multiplier, road_multiplier);
 }
 
+TEST_F(SavedGameTest, AScenarioThatFavoursNoRealNationIsRefused)
+{
+    constexpr int special_nation_at = log_at + 90; // the scenario's settings come just before the log
+    std::string file = save(true);
+    for (const int nation : {8, 7}) {
+        file[special_nation_at] = static_cast<char>(nation);
+        EXPECT_EQ(load(file), nation == 8 ? LoadResult::Damaged : LoadResult::Loaded);
+    }
+}
+
 TEST_F(SavedGameTest, EveryTruncationIsRefusedOrJustLosesTheEvents)
 {
     const std::string file = save();

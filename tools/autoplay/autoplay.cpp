@@ -40,6 +40,27 @@ void fail(Report& report, std::string problem, Outcome outcome = Outcome::Failed
     report.problems.push_back(std::move(problem));
 }
 
+void report_faults(Report& report, std::string_view step, int nation, const std::vector<std::string>& faults)
+{
+    for (const std::string& fault : faults)
+        fail(report, fmt::format("turn {}, after the {} of nation {}: {}", game.turn, step, nation, fault));
+}
+
+/// Checks a nation's tallies at the one moment when they must all be right.
+class AuditedNations final : public ComputerNations {
+public:
+    explicit AuditedNations(Report& report) : report_(report) {}
+
+    void plan_nation_strategy(int nation) override
+    {
+        ComputerNations::plan_nation_strategy(nation);
+        report_faults(report_, "planning", nation, check_tallies_after_planning(nation));
+    }
+
+private:
+    Report& report_;
+};
+
 std::string_view reason_for(LoadResult refusal)
 {
     switch (refusal) {
@@ -82,8 +103,8 @@ void play_turns(const Options& options, Chronicle& chronicle, Report& report)
         const Clock::time_point start = Clock::now();
         chronicle.observe();
         if (options.check) {
-            for (const std::string& broken : check_invariants())
-                fail(report, fmt::format("turn {}, after nation {}: {}", game.turn, nation, broken));
+            report_faults(report, "moves", nation, check_invariants());
+            report_faults(report, "moves", nation, check_tallies_after_moves(nation));
         }
         if (report.outcome != Outcome::Played)
             stop_game_loop();
@@ -162,8 +183,9 @@ Report play(const Options& options)
     });
     start_rules();
     StandIn player(options.seed);
-    const ScopedValue plugged_in(outside,
-                                 {.dialogs = &player, .message_loop = &player, .computer_player = &computer_nations()});
+    AuditedNations audited(report);
+    ComputerPlayer& computer = options.check ? audited : computer_nations();
+    const ScopedValue plugged_in(outside, {.dialogs = &player, .message_loop = &player, .computer_player = &computer});
     start_game(options, report);
     if (report.outcome != Outcome::Played)
         return report;

@@ -1,5 +1,7 @@
 #include "harness/invariants.h"
 
+#include "base/numbers.h"
+#include "model/cities/production_item.h"
 #include "model/map/squares.h"
 #include "model/map/tiles.h"
 #include "model/records/tables.h"
@@ -8,6 +10,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <span>
 
 namespace qor {
 namespace {
@@ -15,6 +18,38 @@ namespace {
 bool is_square(int x, int y)
 {
     return is_on_map(x, y) && (x + y) % 2 == 0;
+}
+
+/// What one nation has in the tables.
+struct Holdings {
+    int city_count = 0;
+    int total_city_size = 0;
+    int just_captured = 0;  ///< cities, in this turn
+    int military_count = 0; ///< without nuclear weapons, as planning counts it
+    UnitTypeTally units_alive{};
+    UnitTypeTally units_in_production{};
+};
+
+Holdings holdings_of(int nation)
+{
+    Holdings held;
+    for (const City& city : std::span(cities).first(game.city_count)) {
+        if (city.owner != nation)
+            continue;
+        ++held.city_count;
+        held.total_city_size += city.size;
+        held.just_captured += city.previous_owner != nation && city.captured_turn == wrap_u8(game.turn) ? 1 : 0;
+        if (is_unit_item(city.production))
+            ++held.units_in_production[city.production];
+    }
+    for (const Unit& unit : std::span(units).first(game.unit_count)) {
+        if (unit.owner != nation)
+            continue;
+        const UnitType& type = unit_types[unit.type];
+        ++held.units_alive[unit.type];
+        held.military_count += type.role < UnitRole::Settle && !type.is_nuclear() ? 1 : 0;
+    }
+    return held;
 }
 
 class Checker {
@@ -34,8 +69,32 @@ public:
         check_stacks();
         check_tiles();
         check_wonders();
-        for (int nation = 0; nation < nation_slots; ++nation)
+        check_homes();
+        for (int nation = 0; nation < nation_slots; ++nation) {
             check_treaties(nation);
+            check_by_type(nation, "units", nations[nation].units_alive, holdings_of(nation).units_alive);
+        }
+        return faults_;
+    }
+
+    std::vector<std::string> after_planning(int nation)
+    {
+        const Nation& tallies = nations[nation];
+        const Holdings held = holdings_of(nation);
+        check_tally(nation, "cities", tallies.city_count, held.city_count);
+        check_tally(nation, "citizens", tallies.total_city_size, held.total_city_size);
+        check_tally(nation, "military units", tallies.military_count, held.military_count);
+        check_by_type(nation, "orders for units", tallies.units_in_production, held.units_in_production);
+        return faults_;
+    }
+
+    std::vector<std::string> after_moves(int nation)
+    {
+        const Holdings held = holdings_of(nation);
+        const int tally = nations[nation].city_count;
+        require(tally <= held.city_count && tally >= held.city_count - held.just_captured,
+                "nation {} counts {} cities but has {}, {} of them just captured", nation, tally, held.city_count,
+                held.just_captured);
         return faults_;
     }
 
@@ -126,6 +185,29 @@ private:
         }
     }
 
+    void check_homes()
+    {
+        for (int unit = 0; unit < game.unit_count; ++unit) {
+            if (const int home = units[unit].home(); home != none)
+                require(cities[home].owner == units[unit].owner,
+                        "unit {} of nation {} is at home in nation {}'s city {}", unit, units[unit].owner,
+                        cities[home].owner, home);
+        }
+    }
+
+    void check_tally(int nation, std::string_view what, int tally, int counted)
+    {
+        require(tally == counted, "nation {} counts {} {} but has {}", nation, tally, what, counted);
+    }
+
+    /// Both sides are bytes, so they wrap alike.
+    void check_by_type(int nation, std::string_view what, const UnitTypeTally& tally, const UnitTypeTally& counted)
+    {
+        for (int type = 0; type < unit_type_slots; ++type)
+            require(tally[type] == counted[type], "nation {} counts {} {} of type {} but has {}", nation, tally[type],
+                    what, type, counted[type]);
+    }
+
     void check_treaties(int nation)
     {
         for (int other = 0; other < nation_slots; ++other)
@@ -142,6 +224,16 @@ private:
 std::vector<std::string> check_invariants()
 {
     return Checker().run();
+}
+
+std::vector<std::string> check_tallies_after_planning(int nation)
+{
+    return Checker().after_planning(nation);
+}
+
+std::vector<std::string> check_tallies_after_moves(int nation)
+{
+    return Checker().after_moves(nation);
 }
 
 } // namespace qor

@@ -224,8 +224,10 @@ bool split_nation_in_civil_war(int nation)
     if (rebel == none || !capital.exists())
         return false;
     game.alive_mask.clear(rebel);
+    const UnitTypeTally wanderers = nations[rebel].units_alive; // a slot that has only settlers brings them along
     if (create_nation(rebel) != NationSetUp::Done)
         return false;
+    nations[rebel].units_alive = wanderers;
     game.alive_mask.set(rebel);
 
     set_string_slot(0, nation_adjective(nation));

@@ -128,7 +128,8 @@ bool has_sound_tables(const SavedGame& saved)
 {
     const auto is_sound_record = [&](const auto& record) { return is_sound(record, saved); };
     return all(saved.units, is_sound_record) && has_sound_stacks(saved.units) && all(saved.cities, is_sound_record) &&
-           is_sound(saved.destroyed_nations) && (!saved.events || all(*saved.events, has_sound_location_count));
+           is_nation_slot(saved.scenario.special_nation) && is_sound(saved.destroyed_nations) &&
+           (!saved.events || all(*saved.events, has_sound_location_count));
 }
 
 } // namespace qor
