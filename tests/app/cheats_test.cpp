@@ -130,6 +130,7 @@ TEST_F(Cheats, NationsAreEdited)
     driver.command(Command::CheatEditKing);
     driver.answer("PICKPLAYER", rival);
     driver.answer("EDITKING", 1);
+    EXPECT_EQ(driver.wait_for_popup("PICKPLAYER").option(rival), nullptr) << "no nation has treaties with itself";
     driver.answer("PICKPLAYER", player);
     for (const int box : {0, 3, 6})
         driver.select("EDITTREATIES", box);
@@ -166,7 +167,7 @@ TEST_F(Cheats, CitiesBecomeObjectivesOfAScenarioWithItsOwnCalendar)
     EXPECT_TRUE(tile_seen_by(0, 0, rival));
 }
 
-TEST_F(Cheats, TheWildestAnswersLeaveAGameThatPlaysOnAndLoadsAgain)
+TEST_F(Cheats, TheWildestAnswersLeaveAGameThatPlaysOnAndCanBeSaved)
 {
     const auto type_in = [&](std::string_view menu, int item, std::string_view prompt, std::string_view text) {
         driver.answer(menu, item);

@@ -53,9 +53,9 @@ void visit_map(Tour& tour)
 void visit_units_and_cities(Tour& tour)
 {
     constexpr int owner_button = 1;
-    constexpr int undiscovered_button = 4;
+    constexpr int future_button = 4;
     tour.pick_menu("Cheat", "Create a Unit");
-    tour.press_extra_button("CREATEUNIT", undiscovered_button);
+    tour.press_extra_button("CREATEUNIT", future_button);
     tour.select("CREATEUNIT", UnitTypeId::Caravan);
     tour.stop_at_popup("CREATEUNIT");
     tour.press_extra_button("CREATEUNIT", owner_button);

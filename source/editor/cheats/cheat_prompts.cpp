@@ -7,11 +7,24 @@
 #include "model/text/substitution.h"
 
 namespace qor {
+namespace {
 
-void add_living_nations(Popup& popup, int first_slot)
+int pick_among_living(int first_slot, int left_out)
+{
+    Popup popup;
+    popup.load_section(debug_text_base, "PICKPLAYER", PopupFlag::Cancel);
+    add_living_nations(popup, first_slot, left_out);
+    popup.select_option(viewing_nation);
+    const int nation = run_list(popup);
+    return is_alive(nation) ? nation : none;
+}
+
+} // namespace
+
+void add_living_nations(Popup& popup, int first_slot, int left_out)
 {
     for (int nation = first_slot; nation < nation_slots; ++nation) {
-        if (is_alive(nation))
+        if (is_alive(nation) && nation != left_out)
             popup.add_option(nation_adjective(nation), nation);
     }
 }
@@ -23,12 +36,12 @@ int run_list(Popup& popup)
 
 int pick_nation(bool with_barbarians)
 {
-    Popup popup;
-    popup.load_section(debug_text_base, "PICKPLAYER", PopupFlag::Cancel);
-    add_living_nations(popup, with_barbarians ? barbarians : first_nation);
-    popup.select_option(viewing_nation);
-    const int nation = run_list(popup);
-    return is_alive(nation) ? nation : none;
+    return pick_among_living(with_barbarians ? barbarians : first_nation, none);
+}
+
+int pick_nation_other_than(int nation)
+{
+    return pick_among_living(first_nation, nation);
 }
 
 std::optional<int> ask_in_range(std::string_view file_base, std::string_view key, int current, int lowest, int highest)

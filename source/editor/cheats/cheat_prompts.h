@@ -1,6 +1,7 @@
 // The questions that the cheat commands share.
 #pragma once
 
+#include "base/numbers.h"
 #include "model/records/nation_set.h"
 #include "shell/popup/popup.h"
 #include "shell/popup/show_popup.h"
@@ -12,9 +13,11 @@ namespace qor {
 
 /// One of the nations in play, or `none` for Cancel.
 int pick_nation(bool with_barbarians = false);
+/// The same, but `nation` is not offered.
+int pick_nation_other_than(int nation);
 
 /// Lists the nations in play as options, by adjective, with their slots as ids.
-void add_living_nations(Popup& popup, int first_slot = first_nation);
+void add_living_nations(Popup& popup, int first_slot = first_nation, int left_out = none);
 
 /// Runs a list whose options were added by code; `none` for Cancel and for an empty list.
 int run_list(Popup& popup);

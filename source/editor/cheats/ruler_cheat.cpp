@@ -16,9 +16,9 @@ namespace qor {
 namespace {
 
 /// Also names its leader in the second string slot.
-int pick_other_nation()
+int pick_other_nation(int nation)
 {
-    const int other = pick_nation();
+    const int other = pick_nation_other_than(nation);
     if (other != none)
         set_string_slot(1, leader_name(other));
     return other;
@@ -28,7 +28,7 @@ void edit_treaties(int nation)
 {
     using enum TreatyFlag;
     constexpr std::array boxes{Contact, Ceasefire, Peace, Alliance, War, Grievance, Embassy};
-    const int other = pick_other_nation();
+    const int other = pick_other_nation(nation);
     if (other == none)
         return;
     clear_popup_checks();
@@ -54,7 +54,7 @@ void edit_treaties(int nation)
 
 void edit_last_contact(int nation)
 {
-    const int other = pick_other_nation();
+    const int other = pick_other_nation(nation);
     number_slots[0] = game.turn;
     if (other != none)
         edit_number("LASTCONTACT", nations[nation].last_contact[other]);
@@ -62,7 +62,7 @@ void edit_last_contact(int nation)
 
 void edit_attitude(int nation)
 {
-    if (const int other = pick_other_nation(); other != none)
+    if (const int other = pick_other_nation(nation); other != none)
         edit_number("EDITATTITUDE", nations[nation].attitude[other], 0, 100);
 }
 
@@ -105,7 +105,7 @@ void edit_names(int nation)
 
 void copy_advances(int nation)
 {
-    const int model = pick_nation();
+    const int model = pick_nation_other_than(nation);
     if (model == none)
         return;
     nations[nation].advances = nations[model].advances;
