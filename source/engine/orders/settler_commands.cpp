@@ -1,4 +1,6 @@
 // The player's commands for settlers: founding and joining cities, and work on the land.
+#include "base/scoped_value.h"
+#include "engine/city/city_calc.h"
 #include "engine/city/city_lifecycle.h"
 #include "engine/city/city_turn.h"
 #include "engine/orders/command_support.h"
@@ -81,6 +83,7 @@ void celebrate_founding(int city)
     city_turn_picture("FOUNDED", founding_picture, true, owner);
     if (option_on(GameOption::Tutorial) && nations[owner].city_count == 1)
         tell_tip("FIRSTPRODUCT");
+    const ScopedValue visiting(city_calc.city_stats_on, true);
     screens().begin_modal_city_window();
     screens().open_city_window(city);
     screens().end_modal_city_window();

@@ -57,7 +57,10 @@ void on_city_title_button(int id)
 
 void install_callbacks(CityWin& win)
 {
-    const auto store_place = [&win](auto) { window_layout.city_window = QXGetWindowRect(win); };
+    const auto store_place = [&win](auto) {
+        if (!QXIsMinimized(win))
+            window_layout.city_window = QXGetWindowRect(win);
+    };
     win.on_left_click = win.on_right_click = [&win](Point at) { win.click(at); };
     win.on_key = [](int key) { map_view_command_handler(key); };
     win.on_char = [](char typed) { map_view_char_handler(typed); };

@@ -89,7 +89,7 @@ void draw_square(CityWin& win, Point offset)
     }
     if (flags.has(CityTileFlag::UsedByNeighbour) && !flags.has_any({CityTileFlag::Unavailable, CityTileFlag::City})) {
         const ScopedScale to_tile(win.tile_zoom() + zoom_unit, zoom_unit);
-        art_sprites.outside_radius_sprite.Draw(win, at.x, at.y);
+        art_sprites.inside_radius_sprite.Draw(win, at.x, at.y);
     }
 }
 

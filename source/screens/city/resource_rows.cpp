@@ -67,24 +67,21 @@ public:
         draw_icons(win_, icon, {x, rect_.top + win_.scale(1) + nudge_}, count, step_);
     }
 
-    /// Dark lettering at the right end needs something pale behind it.
-    void plate_above(std::string_view text) const
-    {
-        fill_rect(win_, {right() - text_width(text) - win_.scale(2), above(), right(), rect_.top},
-                  CityColour::LossShadow);
-    }
-
     int above() const { return rect_.top - win_.scale(text_height); }
     int below() const { return rect_.bottom; }
 
     void write(std::string_view text, Align align, int y, int colour) const
     {
-        set_ink(colour, colour == CityColour::Loss ? int{CityColour::LossShadow} : int{Colour::Black});
-        switch (align) {
-        case Align::Left: draw_text(win_, text, left(), y); break;
-        case Align::Centre: draw_text_centred(win_, text, left(), y, rect_.width()); break;
-        case Align::Right: draw_text_right(win_, text, left(), y, rect_.width()); break;
-        }
+        const int width = text_width(text);
+        const int spare = rect_.width() - width - 1; // The shadow takes a pixel too.
+        const int x = left() + (align == Align::Left ? 0 : align == Align::Centre ? spare / 2 : spare);
+        const bool loss = colour == CityColour::Loss;
+        // Losses are written in black, which needs something pale behind it.
+        if (loss)
+            fill_rect(win_, x - win_.scale(2), y, width + win_.scale(2) + 1, win_.scale(text_height),
+                      CityColour::LossShadow);
+        set_ink(colour, loss ? int{CityColour::LossShadow} : int{Colour::Black});
+        draw_text(win_, text, x, y);
     }
 
 private:
@@ -108,8 +105,6 @@ void write_food_texts(const Band& band, int eaten, int surplus)
         text += fmt::format(" ({} {})", by_route, label_text(Label::ByRoute));
     band.write(text, Align::Left, band.above(), CityColour::Food);
     text = labelled_amount(surplus < 0 ? Label::Hunger : Label::Surplus, std::abs(surplus));
-    if (surplus < 0)
-        band.plate_above(text);
     band.write(text, Align::Right, band.above(), surplus < 0 ? CityColour::Loss : CityColour::FoodSurplusText);
 }
 

@@ -146,6 +146,7 @@ void arrange_windows()
     place_panel(status_window, status_hidden, window_layout.status);
 
     close_extra_map_views();
+    main_map_view().update_title();
     default_main_view_rect();
     place_window(main_map_view(), window_layout.map_views[0]);
     main_map_view().Repaint();

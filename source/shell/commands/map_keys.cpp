@@ -10,6 +10,7 @@
 #include "model/nations/advances.h"
 #include "model/rules/rule_tables.h"
 #include "qx/pc/key_codes.h"
+#include "qx/pc/pump.h"
 #include "shell/commands/city_info.h"
 #include "shell/commands/dispatch.h"
 #include "shell/commands/map_mouse.h"
@@ -128,18 +129,23 @@ constexpr Binding<Command> cheat_keys[] = {
 // By the character as typed
 
 constexpr Binding<Command> command_chars[] = {
-    {'C', Command::FindCity},   {'D', Command::Disband},    {'H', Command::ViewPalace}, {'R', Command::Revolution},
-    {'S', Command::SaveGame},   {'T', Command::TaxRates},   {'X', Command::ZoomMedium}, {'Z', Command::ZoomNormal},
+    {'C', Command::FindCity}, {'D', Command::Disband},  {'H', Command::ViewPalace}, {'R', Command::Revolution},
+    {'S', Command::SaveGame}, {'T', Command::TaxRates}, {'X', Command::ZoomMedium}, {'Z', Command::ZoomNormal},
 };
 
 // By the character in upper case
 
 constexpr Binding<CityCommand> city_letters[] = {
-    {enter_char, CityCommand::Leave},     {'E', CityCommand::Leave},
-    {'X', CityCommand::Leave},            {'A', CityCommand::ChangeProduction},
-    {'C', CityCommand::ChangeProduction}, {'B', CityCommand::Buy},
-    {'H', CityCommand::ShowHappiness},    {'I', CityCommand::ShowUnits},
-    {'M', CityCommand::ShowMap},          {'R', CityCommand::Rename},
+    {enter_char, CityCommand::Leave},
+    {'E', CityCommand::Leave},
+    {'X', CityCommand::Leave},
+    {'A', CityCommand::ChangeProduction},
+    {'C', CityCommand::ChangeProduction},
+    {'B', CityCommand::Buy},
+    {'H', CityCommand::ShowHappiness},
+    {'I', CityCommand::ShowUnits},
+    {'M', CityCommand::ShowMap},
+    {'R', CityCommand::Rename},
     {'V', CityCommand::View},
 };
 
@@ -175,10 +181,13 @@ bool run_in_city_window(std::optional<CityCommand> command)
 
 void key_during_city_visit(int key)
 {
-    if (key != KeyCode::Escape && key != KeyCode::Enter)
+    if (key != KeyCode::Escape && key != KeyCode::Enter) {
         shell_hooks().show_city_modal_notice();
-    else if (shell_hooks().is_city_window_shown())
+    } else if (shell_hooks().is_city_window_shown()) {
         shell_hooks().run_city_command(CityCommand::Leave);
+        // The key's character would arrive after the visit, and close a window that was to stay open.
+        QXFlushInput();
+    }
 }
 
 void direction_key(int direction)

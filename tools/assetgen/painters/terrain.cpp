@@ -100,7 +100,7 @@ Paint sea_at(Ground at, double from_land)
 
     const double swell = std::sin((at.u + at.v) * 8 * std::numbers::pi + 3.5 * noise(at, 4, 4));
     const double light = 0.55 * swell + 0.75 * noise(at, 6, 9) + 0.15 * grain(at, 6);
-    return entry(light > 0.93 ? 88 : light > 0.45 ? 90 : light > -0.5 ? 91 : 92);
+    return entry(light > 0.93 ? 88 : light > 0.45 ? 89 : light > -0.5 ? 90 : 91);
 }
 
 /// `before` and `after` are the distances from the edges that meet at the quarter's corner, clockwise.

@@ -32,9 +32,9 @@ constexpr Stop stops[] = {
     {58, 0xe4dc94}, {60, 0xcfc672}, {61, 0xc5bd68}, {62, 0xbab55f}, {63, 0xadad57}, {66, 0x808a40}, {69, 0x444a26},
     // Emerald.
     {70, 0x8fdca0}, {72, 0x44b070}, {74, 0x22805a}, {77, 0x0e3a32},
-    // Blues: 81 to 92 shields, 85 the peace bar, 93 ocean on the small maps.
-    {78, 0xdceefa}, {81, 0x9ccbf0}, {84, 0x66a8e8}, {86, 0x4a94d4}, {88, 0x3a84bc}, {90, 0x3174ae},
-    {91, 0x2d6da8}, {92, 0x2a67a2}, {93, 0x245a94},
+    // Blues: 81 to 92 shields, 85 the peace bar, 93 ocean on the small maps. 92 is pale for lettering.
+    {78, 0xdceefa}, {81, 0x9ccbf0}, {84, 0x66a8e8}, {86, 0x4a94d4}, {88, 0x3a84bc}, {89, 0x3174ae},
+    {90, 0x2d6da8}, {91, 0x2a67a2}, {92, 0xb0dcff}, {93, 0x245a94},
     // Turquoise: 94 science and highlights.
     {94, 0x9ff0f0}, {95, 0x84d8d4}, {96, 0x66c4cc}, {97, 0x52aec6}, {98, 0x4498c0}, {99, 0x35929a}, {101, 0x1c5260},
     // Reds: 106 low health and warnings.
