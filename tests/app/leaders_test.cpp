@@ -9,6 +9,10 @@
 #include "shell/popup/popup_settings.h"
 #include "shell/shell_hooks.h"
 #include "shell/window/desktop.h"
+#include "base/files.h"
+#include "model/text/missing_text.h"
+#include "model/text/section_index.h"
+#include "model/text/text_settings.h"
 
 #include <gmock/gmock.h>
 
@@ -136,6 +140,20 @@ TEST_F(LeadersTest, CouncilSpeaksInTurnInTheMoodsSetByCheat)
     driver.wait(3000);
     EXPECT_EQ(avi_current->first_frame, 0);
     leave_council();
+    EXPECT_EQ(avi_current, nullptr);
+}
+
+TEST_F(LeadersTest, AMissingCheatQuestionCountsAsCancelled)
+{
+    const MissingTextObserver expected([](auto&&...) {});
+    std::string text = read_text_file("GAME.TXT").value();
+    text.replace(text.find("@COUNCILCHEAT1"), 2, "@X");
+    ASSERT_TRUE(replace_file("GAME.TXT", text));
+    driver.invoke([] { index_text_file(game_text_base); });
+
+    driver.command(Command::CheatCouncil);
+    driver.press_extra_button("COUNCILCHEAT0");
+    EXPECT_FALSE(driver.popup());
     EXPECT_EQ(avi_current, nullptr);
 }
 

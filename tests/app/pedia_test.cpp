@@ -12,7 +12,9 @@
 #include "model/text/text_settings.h"
 #include "screens/pedia/external_pedia.h"
 #include "screens/pedia/fact_pages.h"
+#include "model/rules/rule_tables.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <sys/stat.h>
@@ -65,6 +67,32 @@ protected:
     Driver driver{{.screen = screen}};
     bool returned = false;
 };
+
+/// These figures are plain text, so they must be changed along with the rules.
+TEST_F(Pedia, TheFiguresInItsTextsAreThoseOfTheRules)
+{
+    const auto spelt = [](int number) {
+        return std::array{"no", "one", "two", "three", "four", "five", "six", "seven", "eight"}.at(number);
+    };
+    const auto support = [&](int units) { return HasSubstr(fmt::format("supports {} units free", spelt(units))); };
+    const auto rations = [&](int food) { return HasSubstr(fmt::format("Settlers eat {} food", spelt(food))); };
+    const auto government = [&](int form) { return read(Command::PediaGovernments, form); };
+
+    EXPECT_THAT(read(Command::PediaImprovements, ImprovementId::Aqueduct),
+                HasSubstr(fmt::format("size {}.", cosmic.aqueduct_size)));
+    EXPECT_THAT(read(Command::PediaImprovements, ImprovementId::Sewers),
+                HasSubstr(fmt::format("size {}.", cosmic.sewer_size)));
+    EXPECT_THAT(read(Command::PediaUnits, UnitTypeId::Paratroopers),
+                HasSubstr(fmt::format("up to {} squares", cosmic.paradrop_range)));
+    EXPECT_THAT(government(Government::Monarchy),
+                AllOf(support(cosmic.free_units_1), rations(cosmic.settler_food_low)));
+    EXPECT_THAT(government(Government::Collective),
+                AllOf(support(cosmic.free_units_2), rations(cosmic.settler_food_high)));
+    EXPECT_THAT(government(Government::Theocracy),
+                AllOf(support(cosmic.free_units_3),
+                      HasSubstr(fmt::format("at most {}% of trade goes to science, and {}% of that is lost",
+                                            10 * cosmic.max_science_rate, cosmic.science_penalty))));
+}
 
 TEST_F(Pedia, EveryPageExistsAndFitsTheSmallestScreen)
 {

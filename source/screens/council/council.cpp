@@ -13,9 +13,10 @@
 #include "shell/media/music.h"
 #include "shell/media/sound_effects.h"
 #include "shell/popup/popup.h"
-#include "shell/popup/show_popup.h"
 #include "shell/window/drawing.h"
 #include "shell/window/qor_win.h"
+#include "shell/media/movies.h"
+#include "model/text/text_settings.h"
 
 #include <fmt/core.h>
 
@@ -176,11 +177,8 @@ bool Council::open_movie()
     std::string path = fmt::format("qor2\\video\\{}.avi", base_name());
     if (!resolve_media_path(path))
         return false;
-    if (const std::uint32_t error = movie_.Open(path)) {
-        if (error == AVIError::NotRegistered)
-            show_popup("VFWNOTREGISTERED");
+    if (!open_movie_file(movie_, path))
         return false;
-    }
     movie_.SetPalette(art_palette());
     movie_.on_finished = [this] { hear_next_speaker(); };
     return true;

@@ -1,9 +1,9 @@
 #include "screens/fullscreen/full_screen.h"
 
 #include "shell/media/media_paths.h"
-#include "shell/popup/show_popup.h"
 #include "shell/window/colours.h"
 #include "shell/window/desktop.h"
+#include "shell/media/movies.h"
 
 namespace qor {
 namespace {
@@ -71,11 +71,8 @@ bool open_full_screen_movie(AVIVideo& movie, std::string_view path)
 {
     movie.Create("", WindowFlag::Popup, {});
     movie.DoubleSize();
-    if (const std::uint32_t error = movie.Open(path)) {
-        if (error == AVIError::NotRegistered)
-            show_popup("GAME", "VFWNOTREGISTERED");
+    if (!open_movie_file(movie, path))
         return false;
-    }
     movie.FillClip(SystemColour::Black);
     QXCenterWindow(movie);
     return true;

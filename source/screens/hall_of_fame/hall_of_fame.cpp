@@ -97,10 +97,13 @@ void draw_hall_of_fame(ReportWin& window, const FameTable& table, int highlight)
     int y = report::draw_centred_line(window, label_text(Label::HallOfFameTitle), window.client_y + 1);
     y += entry_gap - title_tightening;
 
-    set_text_font(report_fonts().report_font_16b);
+    const Font& font = report_fonts().report_font_16b;
     const auto write = [&](std::string_view line, int ink) {
+        const bool fits = QXTextWidth(font.handle, line) <= window.client_width; // Players choose their own names.
+        set_text_font(fits ? font : report_fonts().report_font_12b);
         set_text_colours(ink, Ink::Shadow);
-        y = report::draw_centred_line(window, line, y) - line_tightening;
+        report::draw_centred_line(window, line, y);
+        y += QXLineHeight(font.handle) - line_tightening;
     };
     for (int place = 0; place < fame_places; ++place) {
         if (table[place].empty() || (place == fame_places - 1 && place != highlight))

@@ -4,7 +4,7 @@
 #include "screens/leaders/leader_art.h"
 #include "shell/media/media_paths.h"
 #include "shell/media/sound_effects.h"
-#include "shell/popup/show_popup.h"
+#include "shell/media/movies.h"
 
 #include <fmt/core.h>
 
@@ -74,11 +74,8 @@ bool Herald::set_up(GameWin& room, CTable& palette)
     if (!resolve_media_path(path))
         return false;
     movie_.CreateWithParent("", WindowFlag::Child, heralds[tribe_].place, room);
-    if (const std::uint32_t error = movie_.Open(path)) {
-        if (error == AVIError::NotRegistered)
-            show_popup("VFWNOTREGISTERED");
+    if (!open_movie_file(movie_, path))
         return false;
-    }
     movie_.on_finished = [this] { play_next(); };
     movie_.SetTransparent(true);
 

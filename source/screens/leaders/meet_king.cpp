@@ -22,7 +22,7 @@ constexpr int fanfare_count = 8;
 
 class MeetKing : public EventWin {
 public:
-    MeetKing(int player, int other) : player_(player), other_(other), tribe_(nations[other].tribe) {}
+    explicit MeetKing(int other) : other_(other), tribe_(nations[other].tribe) {}
     ~MeetKing() override;
 
     bool set_up();
@@ -37,7 +37,6 @@ private:
     bool create_room();
     bool draw_portrait();
 
-    int player_;
     int other_;
     int tribe_;
     bool up_ = false;
@@ -67,7 +66,7 @@ bool MeetKing::set_up()
 {
     copy_colours(game_palette(), colours_, interface_colours);
     if (!open_leader_library(library_) || !create_backdrop() || !create_room() || !draw_power_markers(room_, other_) ||
-        !draw_advance_plaques(room_, player_, other_) || !draw_portrait())
+        !draw_advance_plaques(room_, other_) || !draw_portrait())
         return false;
     if (option_on(GameOption::AnimatedHeralds) && !herald_.emplace(tribe_).set_up(room_, colours_))
         herald_.reset();
@@ -156,13 +155,13 @@ void take_down_screen()
 
 } // namespace
 
-void open_meet_king(int player, int other)
+void open_meet_king(int /*player*/, int other)
 {
     stop_music();
     take_down_screen();
     if (!option_on(GameOption::LeaderScreens))
         return;
-    auto screen = std::make_unique<MeetKing>(player, other);
+    auto screen = std::make_unique<MeetKing>(other);
     if (!screen->set_up())
         return;
     meeting = std::move(screen);

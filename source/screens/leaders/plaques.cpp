@@ -11,6 +11,7 @@
 #include "screens/leaders/leader_art.h"
 #include "shell/art/art_sprites.h"
 #include "shell/window/drawing.h"
+#include "host/text/letter_case.h"
 
 #include <algorithm>
 #include <span>
@@ -60,18 +61,10 @@ Sprite cut_plaque(const GRPort& sheet, int era, int top)
     return sprite;
 }
 
-bool may_read_plaques(int viewer, int nation)
+bool may_read_plaques(int nation)
 {
-    return treaty(viewer, nation).has(TreatyFlag::Embassy) || nation_has_wonder(viewer, WonderId::Peacekeeping) ||
-           nation_has_wonder(viewer, WonderId::Embassies) || game.difficulty == 0;
-}
-
-/// Accented letters too.
-char capital_of(char letter)
-{
-    const char32_t code = to_unicode(letter);
-    const bool accented = code >= U'\u00e0' && code <= U'\u00fe' && code != U'\u00f7';
-    return accented ? from_unicode(code - (U'a' - U'A')) : to_upper(letter);
+    return treaty(viewing_nation, nation).has(TreatyFlag::Embassy) || has_embassy_wonder(viewing_nation) ||
+           game.difficulty == Difficulty::Easiest;
 }
 
 std::vector<std::string> capital_words(std::string_view name)
@@ -79,7 +72,7 @@ std::vector<std::string> capital_words(std::string_view name)
     std::vector<std::string> words;
     for (name = trimmed(name); !name.empty() && words.size() < most_words;) {
         std::string& word = words.emplace_back(name.substr(0, name.find(' ')));
-        std::ranges::transform(word, word.begin(), capital_of);
+        std::ranges::transform(word, word.begin(), host::upper_case);
         name = trimmed(name.substr(word.size()));
     }
     return words;
@@ -170,7 +163,7 @@ bool draw_power_markers(GRPort& port, int nation)
     return true;
 }
 
-bool draw_advance_plaques(GRPort& port, int viewer, int nation)
+bool draw_advance_plaques(GRPort& port, int nation)
 {
     const std::vector<int> deepest = deepest_advances(nation);
     if (deepest.empty())
@@ -186,7 +179,7 @@ bool draw_advance_plaques(GRPort& port, int viewer, int nation)
         if (const int category = advances[advance].category;
             category >= 0 && category < std::ssize(face_top_by_category))
             cut_plaque(sheet, era, face_top_by_category[category]).Draw(port, first_plaque.x, first_plaque.y + down);
-        if (may_read_plaques(viewer, nation)) {
+        if (may_read_plaques(nation)) {
             const std::vector<std::string> lines = plaque_lines(font, heap_string(advances[advance].name));
             const Rect rect = first_text_rect.moved(0, down);
             draw_lettering(port, font, lines, rect, Colour::Black);

@@ -21,6 +21,6 @@ std::vector<std::string> plaque_lines(const Font& font, std::string_view name);
 // Both need the leaders' library open, and answer false when their picture is missing.
 
 bool draw_power_markers(GRPort& port, int nation);
-bool draw_advance_plaques(GRPort& port, int viewer, int nation);
+bool draw_advance_plaques(GRPort& port, int nation);
 
 } // namespace qor

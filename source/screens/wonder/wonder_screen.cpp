@@ -11,9 +11,10 @@
 #include "shell/media/media_paths.h"
 #include "shell/media/music.h"
 #include "shell/media/sound_effects.h"
-#include "shell/popup/show_popup.h"
 #include "shell/shell_hooks.h"
 #include "shell/window/qor_win.h"
+#include "shell/media/movies.h"
+#include "model/text/text_settings.h"
 
 #include <fmt/core.h>
 
@@ -104,11 +105,8 @@ bool WonderWin::open_movie()
     if (!resolve_media_path(path))
         return false;
     movie_.CreateWithParent("", WindowFlag::Child, {border_width, title_bar_height}, *this);
-    if (const std::uint32_t error = movie_.Open(path); error != AVIError::None) {
-        if (error == AVIError::NotRegistered)
-            show_popup("GAME", "VFWNOTREGISTERED");
+    if (!open_movie_file(movie_, path))
         return false;
-    }
     movie_.on_finished = [this] { EndModal(); };
     movie_.on_left_click = on_left_click;
     movie_.on_key = on_key;

@@ -110,6 +110,7 @@ void load_game_from_menu()
 {
     awaiting_orders = false;
     screens().close_city_window();
+    screens().close_report_window();
     const bool music_was_on = option_on(GameOption::Music);
     if (!load_game_command(false, false))
         return;

@@ -33,6 +33,7 @@
 #include "shell/start/main_menu.h"
 #include "shell/start/settings.h"
 #include "shell/status/status_window.h"
+#include "engine/outside/screens.h"
 
 namespace qor {
 namespace {
@@ -158,6 +159,7 @@ void create_game_windows()
 void destroy_game_windows()
 {
     refresh_screen();
+    screens().close_report_window();
     close_map_views();
     shell_hooks().destroy_city_window();
     close_status_window();
