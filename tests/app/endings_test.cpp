@@ -9,6 +9,7 @@
 #include "model/nations/nation_texts.h"
 #include "model/nations/spaceship_state.h"
 #include "model/records/tables.h"
+#include "qx/pc/media/wave.h"
 #include "screens/fullscreen/full_screen.h"
 #include "screens/hall_of_fame/fame_table.h"
 #include "shell/media/sound_effects.h"
@@ -104,7 +105,7 @@ TEST(Opening, AKeyOrItsEndStartsTheMenusSound)
             driver.press(Key::Escape);
         driver.wait(patient ? 13'000 : 500);
         EXPECT_TRUE(driver.popup() && driver.popup()->key == "MAINMENU");
-        EXPECT_TRUE(menu_loop_started);
+        EXPECT_TRUE(QXWaveQueued(static_cast<int>(Sound::MenuLoop)));
         EXPECT_TRUE(shows_game_colours());
     }
 }
