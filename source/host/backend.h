@@ -21,6 +21,8 @@ public:
     virtual void collect_input() = 0;
     /// The program asked for any message and there was none. Its next timer is due in `longest_ms`.
     virtual void rest(int longest_ms) = 0;
+    /// The program is waiting for a moment that no timer marks, so the next rests must be light.
+    virtual void stay_alert() {}
     /// Lets a little time pass, `longest_ms` at most.
     virtual void wait(int longest_ms) = 0;
 

@@ -146,11 +146,18 @@ void idle()
     backend().wait(no_deadline_ms);
 }
 
+void stay_alert()
+{
+    if (is_running())
+        backend().stay_alert();
+}
+
 void note_busy_waiting()
 {
     Host& host = the_host();
     if (!is_running() || host.serving)
         return;
+    backend().stay_alert();
     if (const std::int64_t now = backend().now_ms(); now != host.busy_ms) {
         host.busy_ms = now;
         host.busy_count = 0;

@@ -60,6 +60,10 @@ void remove_service(ServiceId id);
 void poll();
 /// One pass of a wait loop: polls, then gives the processor away for a moment (headless: one virtual millisecond).
 void idle();
+
+/// For a pump that waits for a moment of its own, such as a movie's next frame: keeps the next sleep to a few
+/// milliseconds. Reading `milliseconds` does so too.
+void stay_alert();
 /// Shows what was drawn at once.
 void present();
 

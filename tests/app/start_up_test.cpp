@@ -31,6 +31,15 @@ TEST(StartUp, OnlyTheFirstStartAsksAboutHeralds)
     EXPECT_TRUE(driver.has_exited());
 }
 
+TEST(StartUp, ClosingTheDesktopWindowAtTheFirstQuestionEndsTheProgramAndLeavesItUnanswered)
+{
+    Driver driver({.first_start = true});
+    driver.wait_for_popup("HERALDWARNING");
+    driver.close_desktop_window();
+    EXPECT_TRUE(driver.has_exited());
+    EXPECT_EQ(read_setting(IniKey::HeraldWarningShown), 0);
+}
+
 TEST(StartUp, CancellingTheLanguageEndsTheProgramAndAsksAgainNextTime)
 {
     Driver driver({.first_start = true});

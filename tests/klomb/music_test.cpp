@@ -131,5 +131,13 @@ TEST_F(Music, TheRealBackEndPlaysEverythingToItsEnd)
     EXPECT_GT(notes, 5000);
 }
 
+TEST_F(Music, TheRealBackEndStreamsARecordedTrackAndNoticesItsEndWhileIdle)
+{
+    start_sdl("dummy");
+    ASSERT_TRUE(QXPlayCDTrack(2));
+    EXPECT_GT(pump_until([this] { return tracks_done > 0; }), 1500);
+    EXPECT_EQ(tracks_done, 1);
+}
+
 } // namespace
 } // namespace qor::test

@@ -11,6 +11,8 @@
 #include "qx/pc/pseudo_thread.h"
 #include "qx/pc/resources.h"
 
+#include <thread>
+
 namespace qor::test {
 namespace {
 
@@ -176,6 +178,26 @@ TEST(VList, TheCursorFollowsEachChange)
     EXPECT_EQ(list.Current(), &a);
     list.RemoveCurrent();
     EXPECT_TRUE(list.IsEmpty());
+}
+
+TEST_F(SystemServices, AProgramStartsWithoutAShell)
+{
+    EXPECT_FALSE(QXLaunchProgram("no-such-program-anywhere"));
+    ASSERT_TRUE(QXLaunchProgram(R"(touch "two words" a;b)"));
+    while (host::last_started_program_runs())
+        std::this_thread::yield();
+    EXPECT_TRUE(is_file("two words") && is_file("a;b"));
+}
+
+TEST_F(SystemServices, AFileThatCannotBeWrittenOpensForReading)
+{
+    // Unlike a file without the permission, a running program resists even the superuser.
+    DiskFile file("/proc/self/exe", FileMode::Open);
+    std::string magic(4, ' ');
+    ASSERT_TRUE(QXReadFile(file, magic.data(), 4));
+    EXPECT_EQ(magic.substr(1), "ELF");
+    EXPECT_FALSE(file.writable);
+    EXPECT_FALSE(QXWriteFile(file, "", 0));
 }
 
 } // namespace

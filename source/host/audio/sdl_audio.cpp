@@ -11,8 +11,8 @@ namespace {
 
 constexpr int output_rate = 2 * wave_rate;
 constexpr int output_channels = 2;
-/// About 12 ms, which is also how finely a movie can follow its sound.
-constexpr int samples_per_period = 512;
+/// About 23 ms, which is also how finely a movie can follow its sound.
+constexpr int samples_per_period = 1024;
 constexpr int midi_channel = 0;
 
 StereoSample halfway(StereoSample a, StereoSample b)

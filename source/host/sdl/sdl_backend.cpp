@@ -26,7 +26,11 @@ constexpr auto trivial_work = std::chrono::microseconds(250);
 constexpr int empty_polls_per_sleep = 4;
 /// The first sleeps are short, in case the program was only passing through.
 constexpr int short_sleeps = 8;
-constexpr int long_sleep_ms = 6;
+/// Then come light ones, and for a program that watches the clock none is ever deeper.
+constexpr int light_sleeps = 16;
+constexpr int light_sleep_ms = 6;
+/// Input and timers end a sleep on time. Only sound buffers, the end of the music and a second copy wait for it.
+constexpr int deep_sleep_ms = 50;
 constexpr int wait_ms = 3;
 /// Asking the desktop costs system calls, and a tight loop polls far more often than anything can happen.
 constexpr auto collection_interval = std::chrono::microseconds(200);
@@ -80,6 +84,13 @@ Size room_on_desktop()
     return {usable.w, usable.h - title_bar_allowance};
 }
 
+int sleep_length_ms(int sleeps_before)
+{
+    if (sleeps_before < short_sleeps)
+        return 1;
+    return sleeps_before < short_sleeps + light_sleeps ? light_sleep_ms : deep_sleep_ms;
+}
+
 class SdlBackend final : public Backend {
 public:
     bool open(const Options& options);
@@ -89,6 +100,7 @@ public:
     std::int64_t wall_clock_seconds() const override { return system_wall_clock_seconds(); }
     void collect_input() override;
     void rest(int longest_ms) override;
+    void stay_alert() override { sleeps_ = std::min(sleeps_, short_sleeps); }
     void wait(int longest_ms) override { sleep(std::clamp(longest_ms, 0, wait_ms)); }
     void present(ConstPixelView screen, const ColorTable& colors, const Region& changed) override;
     void show_cursor(const GlyphPicture* picture) override;
@@ -116,7 +128,9 @@ private:
     bool whole_window_stale_ = true;
     Clock::time_point last_collection_;
     Clock::time_point last_rest_;
-    int empty_polls_ = 0;
+    int empty_polls_ = 0;         ///< Since the last sleep or work.
+    int sleeps_ = 0;              ///< Since the last input or work.
+    bool woke_for_timer_ = false; ///< The work that comes next is a tick's, and leaves the program as idle as it was.
 };
 
 bool SdlBackend::open(const Options& options)
@@ -167,8 +181,10 @@ void SdlBackend::collect_input()
     if (Clock::now() - last_collection_ < collection_interval)
         return;
     last_collection_ = Clock::now();
-    for (SDL_Event event; SDL_PollEvent(&event) != 0;)
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         handle(event);
+        stay_alert();
+    }
 }
 
 void SdlBackend::handle(const SDL_Event& event)
@@ -214,11 +230,18 @@ void SdlBackend::move_pointer(Point in_window)
 // The program also polls in the midst of long work, and must not be slowed there.
 void SdlBackend::rest(int longest_ms)
 {
-    constexpr int settled = empty_polls_per_sleep * short_sleeps;
-    empty_polls_ = Clock::now() - last_rest_ < trivial_work ? empty_polls_ + 1 : 1;
-    if (empty_polls_ % empty_polls_per_sleep == 0) {
-        sleep(empty_polls_ > settled ? std::min(longest_ms, long_sleep_ms) : 1);
-        empty_polls_ = std::min(empty_polls_, settled);
+    const bool after_tick = std::exchange(woke_for_timer_, false);
+    if (!after_tick && Clock::now() - last_rest_ >= trivial_work)
+        empty_polls_ = sleeps_ = 0;
+    if (++empty_polls_ == empty_polls_per_sleep) {
+        const int length_ms = sleep_length_ms(sleeps_);
+        if (sleeps_ >= short_sleeps)
+            present_screen();
+        const std::int64_t tick_ms = now_ms() + longest_ms;
+        sleep(std::min(length_ms, longest_ms));
+        woke_for_timer_ = now_ms() >= tick_ms;
+        empty_polls_ = 0;
+        sleeps_ = std::min(sleeps_ + 1, short_sleeps + light_sleeps);
     }
     last_rest_ = Clock::now();
 }

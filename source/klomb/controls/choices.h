@@ -45,6 +45,10 @@ public:
     bool enabled = true;
 };
 
+/// Longer captions, and longer texts of options joined by "_", are cut.
+inline constexpr std::size_t max_option_length = 127;
+inline constexpr std::size_t max_option_list_length = 1023;
+
 /// One option of a radio set.
 struct RadioEntry : Hotkey {
     host::WindowId window;

@@ -38,9 +38,9 @@ void create_window(GameWin& dialog, Size size, CTable& palette, GameWin* parent)
 OptionsExtent QXMeasureOptions(std::string_view options, const Font& font)
 {
     OptionsExtent extent;
-    for (const std::string& option : QXSplitOptions(options)) {
+    for (const std::string& option : QXSplitOptions(options.substr(0, max_option_list_length))) {
         ++extent.count;
-        extent.widest = std::max(extent.widest, QXTextWidth(font.handle, option));
+        extent.widest = std::max(extent.widest, QXTextWidth(font.handle, option.substr(0, max_option_length)));
     }
     return extent;
 }
@@ -75,6 +75,7 @@ int QXMessageDialog(std::string_view message, std::string_view options, GameWin*
     SRadioSet choices;
     choices.CreateFromList(dialog, options_id, {10, message_height + 20, size.width - 80, size.height - 10}, 1,
                            options);
+    result = choices.selected; // A "^" may have chosen another than the first.
     choices.on_select = [&](int, int index) { result = index; };
     choices.on_double_click = [&](int, int index) { finish(index); };
 

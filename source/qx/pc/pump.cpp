@@ -26,8 +26,10 @@ void discard_all(host::MessageFilter filter)
 
 void step_movie()
 {
-    if (avi_pump)
-        QXAVIIdle();
+    if (!avi_pump)
+        return;
+    host::stay_alert();
+    QXAVIIdle();
 }
 
 /// Whether a message of the kind `wanted` is among those that pass the filter. Removing stops at that message.

@@ -63,6 +63,11 @@ void PopupView::create_window()
         window_->CreateWithParent(popup_.title, style, layout.window_position, layout.bounds.size(), colours, parent);
     else
         window_->Create(popup_.title, style, layout.window_position, layout.bounds.size(), colours);
+    // Before there is a main window, the desktop's request to close comes here.
+    window_->on_close_query = [] {
+        qx_abandon_modal_loops |= main_window == nullptr;
+        return false;
+    };
     if (framed)
         QXSetDragHeight(window_, layout.title_bar_height);
     window_->on_pre_paint = [this] { paint(); };

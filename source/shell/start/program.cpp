@@ -51,7 +51,10 @@ void ask_about_heralds_once()
 {
     if (read_setting(IniKey::HeraldWarningShown) != 0)
         return;
-    prefs.game_options.set(GameOption::AnimatedHeralds, show_popup("HERALDWARNING") != 0);
+    const bool animated = show_popup("HERALDWARNING") != 0;
+    if (program_is_closing())
+        return;
+    prefs.game_options.set(GameOption::AnimatedHeralds, animated);
     game.options = prefs.game_options;
     write_preferences();
     write_setting(IniKey::HeraldWarningShown, "1");
@@ -112,6 +115,8 @@ bool init_game_program()
     load_preferences();
     game.options = prefs.game_options;
     ask_about_heralds_once();
+    if (program_is_closing())
+        return false;
 
     create_main_window();
     suit_the_screen();

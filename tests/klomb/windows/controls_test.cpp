@@ -1,12 +1,15 @@
 #include "klomb/controls/controls.h"
 
+#include "../media_fixture.h"
 #include "host/controls/list_box.h"
 #include "host/input/input.h"
 #include "host/windows/window.h"
 #include "klomb/drawing/ctable.h"
 #include "klomb/drawing/sprite.h"
+#include "klomb/pictures/pictures.h"
 #include "klomb/windows/game_win.h"
 #include "qx/pc/controls/control_window.h"
+#include "qx/pc/resources.h"
 #include "support/library/library_test.h"
 
 namespace qor {
@@ -407,6 +410,31 @@ TEST_F(ControlsTest, ACallbackMayDestroyItsDialogAndAllItsControls)
         EXPECT_EQ(events(), Log{"destroyed"});
         EXPECT_FALSE(host::capture_window());
     }
+}
+
+TEST_F(ControlsTest, OnePictureForBothFacesIsPressedOverAShadow)
+{
+    const test::TempFolder folder;
+    test::run_ffmpeg("-f lavfi -i color=red:s=12x10 -frames:v 1 " + folder.path("red.gif"));
+    ASSERT_EQ(QXConvertGIFToCvPc(folder.path("red.gif"), folder.write("CvPc/3", "")), 0);
+    const ResourceFile library(folder.path());
+    SImageButton picture;
+    picture.Attach(dialog, 9, {});
+    picture.colors = &palette;
+    picture.on_click = note_numbers("click");
+    QXInitImageButton({20, 20}, picture, 3, 3, 10, 236, true);
+    EXPECT_EQ(host::window_rect(picture), Rect::from_size(20, 20, 12, 10));
+
+    const int red = picture.up_face.GetPixel(0, 0);
+    move_mouse({25, 25});
+    QXPumpAll();
+    EXPECT_EQ(pixel_at({21, 21}), red);
+    press(Key::LeftButton);
+    QXPumpAll();
+    EXPECT_EQ(pixel_at({21, 21}), qx_shadow_color);
+    EXPECT_EQ(pixel_at({22, 22}), red);
+    release(Key::LeftButton);
+    EXPECT_EQ(events(), Log{"click 9"});
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "klomb/drawing/ctable.h"
 #include "klomb/windows/game_win.h"
 #include "qx/pc/menus.h"
+#include "qx/pc/resources.h"
 #include "qx/pc/windows/procedures.h"
+#include "support/files/temp_folder.h"
 #include "support/library/library_test.h"
 
 namespace qor {
@@ -225,6 +227,70 @@ TEST_F(EventsTest, ClosingTheLibraryLeavesObjectsWithoutWindows)
     EXPECT_FALSE(window.has_window() || popup.has_window());
     EXPECT_EQ(log, Log{});
     EXPECT_TRUE(QXInitLibrary());
+}
+
+TEST_F(EventsTest, WaitingForAReleaseLooksOrTakesButDispatchesNothing)
+{
+    window.on_left_down = note("down");
+    window.on_left_up = note("up");
+    click({150, 150});
+    EXPECT_FALSE(window.WaitRightUp(true, false, false));
+    EXPECT_TRUE(window.WaitLeftUp(true, false, false));
+    EXPECT_TRUE(window.WaitLeftUp(true, true, false));
+    EXPECT_FALSE(window.WaitLeftUp(false, true, false));
+
+    press(Key::LeftButton);
+    set_wait_hook([] { release(Key::LeftButton); });
+    EXPECT_TRUE(window.WaitLeftUp(false, true, true));
+    set_wait_hook({});
+    EXPECT_EQ(events(), Log{});
+}
+
+TEST_F(EventsTest, DiscardingEndsEvenWithPaintsAndTimersDue)
+{
+    window.on_key = note("key");
+    tap(Key::A);
+    QXInvalidateRect(window);
+    ASSERT_TRUE(QXSetWindowTimer(window, 7, 100));
+    advance_clock(100);
+    EXPECT_EQ(host::peek_message(host::only(MessageKind::Timer)).value().code, 7);
+    QXDiscardMessages();
+    EXPECT_FALSE(host::peek_message());
+    QXKillWindowTimer(window, 7);
+    advance_clock(100);
+    EXPECT_FALSE(host::peek_message());
+    EXPECT_EQ(events(), Log{});
+}
+
+TEST_F(EventsTest, AMovieWindowTakesItsPlayersClicksAndNotices)
+{
+    MovieWin movie;
+    movie.CreateMovie("", WindowFlag::Popup, {400, 100}, {100, 100});
+    EventWin player;
+    player.CreateWithParent("", WindowFlag::Child, {10, 20}, {50, 50}, palette, movie);
+    QXShowWindow(player);
+    movie.on_left_down = [this](Point at) { note_numbers("down")(at.x, at.y); };
+    movie.on_menu_command = note("command");
+    movie.on_done = note("done");
+    QXShowWindow(movie);
+    click({415, 125});
+    host::post_message({movie.hwnd(), MessageKind::Command, 100});
+    host::post_message({movie.hwnd(), MessageKind::MediaNotify});
+    EXPECT_THAT(events(), testing::UnorderedElementsAre("down 15 25", "done"));
+}
+
+TEST_F(EventsTest, AMenuFromAResourceFloatsAndSendsItsCommand)
+{
+    const test::TempFolder folder;
+    folder.write("MENU/3", "Game{New_!Save_Quit}\r\n");
+    const ResourceFile library(folder.path());
+    MenuClass bar;
+    bar.handle = QXLoadMenu(3);
+    EXPECT_EQ(QXLoadMenu(4), 0);
+    window.on_menu_command = note_numbers("command");
+    when_idle([] { type("q"); });
+    QXPopupMenu(QXGetSubMenu(bar.handle, 1), window.window.get(), 10, 10);
+    EXPECT_EQ(events(), Log{"command 102"});
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "klomb/dialogs/resource_watch.h"
 #include "klomb/drawing/ctable.h"
 #include "klomb/windows/game_win.h"
+#include "qx/pc/file_dialogs.h"
 #include "qx/pc/resources.h"
 #include "support/files/temp_folder.h"
 #include "support/library/library_test.h"
@@ -20,11 +21,12 @@ TEST_F(ReadyMadeDialogs, TheMessageDialogAnswersTheOptionOrCancel)
     const auto answer_to = [](std::initializer_list<Key> keys) {
         for (const Key key : keys)
             host::headless::when_idle([key] { host::headless::tap(key); });
-        return QXMessageBox("Which way?", "North_East_South");
+        return QXMessageBox("Which way?", "North_^East_South");
     };
     const Font* const font_before = qx_button_font;
-    EXPECT_EQ(answer_to({Key::Down, Key::Down, Key::Tab, Key::Space}), 2);
+    EXPECT_EQ(answer_to({Key::Down, Key::Tab, Key::Space}), 2);
     EXPECT_EQ(answer_to({Key::Down, Key::Tab, Key::Tab, Key::Space}), -1);
+    EXPECT_EQ(answer_to({Key::Tab, Key::Space}), 1) << "the marked option";
     EXPECT_EQ(qx_button_font, font_before);
 }
 
@@ -53,6 +55,25 @@ TEST_F(ReadyMadeDialogs, TheLowMemoryNoteComesThreeTimesAMinuteApart)
     EXPECT_FALSE(note_comes_after(61));
     QXStopResourceWatch();
     QXCloseResourceFile(library);
+}
+
+TEST_F(ReadyMadeDialogs, OptionsAreMeasuredAsTheyWillBeCut)
+{
+    const auto measure = [](const std::string& options) { return QXMeasureOptions(options, qx_default_font); };
+    EXPECT_EQ(measure("a_" + std::string(500, 'w')).widest, measure(std::string(127, 'w')).widest);
+    EXPECT_EQ(measure(std::string(2000, '_')).count, 1024);
+}
+
+TEST_F(ReadyMadeDialogs, TheFileDialogsChangeTheNameOnlyWhenOneIsChosen)
+{
+    const test::TempFolder folder;
+    std::string name = folder.path("new");
+    host::headless::when_idle([] { host::headless::tap(Key::Escape); });
+    EXPECT_FALSE(QXGetOpenFileName(name, "*.txt", true));
+    EXPECT_EQ(name, folder.path("new"));
+    host::headless::when_idle([] { host::headless::tap(Key::Enter); });
+    EXPECT_TRUE(QXGetSaveFileName(name, "*.txt", "txt", false));
+    EXPECT_EQ(name, folder.path("new.txt"));
 }
 
 } // namespace

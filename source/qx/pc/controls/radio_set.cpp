@@ -22,9 +22,6 @@ using host::Key;
 using host::MessageKind;
 using host::WindowId;
 
-constexpr std::size_t max_option_length = 127;
-constexpr std::size_t max_option_list_length = 1023;
-
 HeldButton qx_radio_pressed;
 HeldButton qx_radio_right_pressed;
 
