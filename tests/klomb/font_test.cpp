@@ -1,6 +1,9 @@
+#include "base/files.h"
+#include "base/numbers.h"
 #include "host/dialogs/message_box.h"
 #include "host/text/font_catalogue.h"
 #include "klomb/truetype.h"
+#include "support/files/temp_folder.h"
 
 #include <gmock/gmock.h>
 
@@ -61,6 +64,36 @@ TEST(Fonts, MissingFileIsReported)
     EXPECT_EQ(TrueTypeFont("no such file.ttf").handle, 0);
     host::intercept_message_boxes({});
     EXPECT_THAT(report, testing::HasSubstr("hFilename"));
+}
+
+/// Cuts the family names of a TrueType file down to their first three letters.
+std::string with_short_family(std::string font)
+{
+    const auto word = [&](std::size_t at) { return wrap_u8(font[at]) << 8 | wrap_u8(font[at + 1]); };
+    const std::size_t entry = font.find("name");
+    const std::size_t table = word(entry + 8) << 16 | word(entry + 10);
+    for (int index = 0; index < word(table + 2); ++index) {
+        const std::size_t record = table + 6 + 12 * index;
+        const bool is_family = word(record + 6) == 1;
+        const bool one_byte_letters = word(record) == 1;
+        if (is_family)
+            font[record + 9] = one_byte_letters ? 3 : 6;
+    }
+    return font;
+}
+
+TEST(Fonts, AFileYieldsTheFamilyNamedLikeItsFirstThreeLetters)
+{
+    const test::GameFolder folder;
+    folder.write("LIBRARY.TTF",
+                 with_short_family(std::string(text_of(*read_file(host::locate_face({.face = "Arial"})->path)))));
+    const FontFileHandle file = QXAddFontFile("LIBRARY.TTF");
+    ASSERT_EQ(QXCollectFontFaces(file), 1);
+    QXDisposeFont(QXFontFromFile(file, 0));
+    const FontHandle again = QXFontFromFile(file, 0);
+    EXPECT_GT(QXTextWidth(again, "still there"), 0);
+    QXDisposeFont(again);
+    QXRemoveFontFile(file);
 }
 
 } // namespace

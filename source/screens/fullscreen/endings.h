@@ -3,6 +3,9 @@
 
 namespace qor {
 
+/// The frame at which the arrival movie holds its picture, for the landfall to be proclaimed over it.
+inline constexpr int landfall_frame = 683;
+
 /// Archaeologists dig up what is left of a destroyed nation.
 void show_loser_screen(int nation);
 

@@ -40,7 +40,6 @@ constexpr int rememberable_advances = 100;
 
 constexpr Rect arrival_text_area{2, 100, 638, 480};
 constexpr int arrival_text_colour = 241;
-constexpr int landfall_frame = 683;
 constexpr int landfall_text_top = 12;
 
 constexpr Size rival_picture_size{640, 240};

@@ -68,19 +68,26 @@ Sound drum_loop_of(int tribe)
     return heralds[tribe].drum_loop;
 }
 
+HeraldArt herald_art(int tribe)
+{
+    const HeraldMovie& herald = heralds[tribe];
+    return {fmt::format("qor2\\kings\\hrld{}.avi", herald.code), first_palette_resource + tribe, herald.place,
+            herald.scenes.moods.back().last};
+}
+
 bool Herald::set_up(GameWin& room, CTable& palette)
 {
-    std::string path = fmt::format("qor2\\kings\\hrld{}.avi", heralds[tribe_].code);
-    if (!resolve_media_path(path))
+    HeraldArt art = herald_art(tribe_);
+    if (!resolve_media_path(art.movie_path))
         return false;
     movie_.CreateWithParent("", WindowFlag::Child, heralds[tribe_].place, room);
-    if (!open_movie_file(movie_, path))
+    if (!open_movie_file(movie_, art.movie_path))
         return false;
     movie_.on_finished = [this] { play_next(); };
     movie_.SetTransparent(true);
 
     CTable colours;
-    colours.LoadResource(first_palette_resource + tribe_);
+    colours.LoadResource(art.colours);
     copy_colours(colours, palette, herald_colours);
     movie_.SetPalette(palette);
     movie_.Seek(0);

@@ -6,6 +6,7 @@
 #include "model/sound_ids.h"
 
 #include <optional>
+#include <string>
 
 namespace qor {
 
@@ -13,6 +14,16 @@ inline constexpr int leader_sound_channel = 1;
 
 /// What a tribe's drummers play throughout a meeting.
 Sound drum_loop_of(int tribe);
+
+/// What a tribe's herald needs of the game's media.
+struct HeraldArt {
+    std::string movie_path; ///< A media path.
+    int colours = 0;        ///< A palette of the leaders' library.
+    Point place;            ///< Of the movie in the throne room.
+    int last_frame = 0;     ///< The highest that is played.
+};
+
+HeraldArt herald_art(int tribe);
 
 class Herald {
 public:

@@ -20,6 +20,8 @@ struct Part {
     int least;
     Rect place;
     int strip_x;
+
+    Rect cell() const { return Rect::from_size({strip_x, strip_top}, place.size()); }
 };
 
 /// A whole picture of the frame that `least` structural parts make, cut where it is drawn.
@@ -172,7 +174,7 @@ public:
             if (shown_[part.kind] < part.least)
                 continue;
             const auto& strips = spaceship_parts_usable(nation_, part.kind) >= part.least ? usable_ : idle_;
-            place(strips[part.kind], {part.strip_x, strip_top}, part.place);
+            place(strips[part.kind], part.cell(), part.place);
         }
     }
 
@@ -186,7 +188,7 @@ public:
         GRPort picture;
         if (!screen_.load_picture(picture, largest->picture))
             return false;
-        place(picture, largest->place.top_left(), largest->place);
+        place(picture, largest->place, largest->place);
         return true;
     }
 
@@ -198,10 +200,10 @@ public:
     }
 
 private:
-    void place(const GRPort& picture, Point from, const Rect& to)
+    void place(const GRPort& picture, const Rect& from, const Rect& to)
     {
         Sprite piece;
-        piece.ExtractRectKeyed(picture, part_key, Rect::from_size(from, to.size()));
+        piece.ExtractRectKeyed(picture, part_key, from);
         piece.Draw(ship_, to.left - ship_rect.left, to.top - ship_rect.top);
     }
 
@@ -225,6 +227,20 @@ std::optional<Sprite> assemble_ship(FullScreen& screen, int nation, const ShipPa
         return std::nullopt;
     yard.fit(parts_in_front);
     return yard.finished_ship();
+}
+
+std::vector<ShipCell> ship_cells()
+{
+    std::vector<ShipCell> cells;
+    for (const Frame& frame : frames)
+        cells.push_back({frame.picture, frame.place});
+    for (const auto parts : {std::span<const Part>(parts_behind), std::span<const Part>(parts_in_front)}) {
+        for (const Part& part : parts) {
+            cells.push_back({strip_pictures[part.kind].usable, part.cell()});
+            cells.push_back({strip_pictures[part.kind].idle, part.cell()});
+        }
+    }
+    return cells;
 }
 
 Exhaust load_exhaust(FullScreen& screen, int engines)

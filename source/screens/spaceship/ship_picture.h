@@ -5,6 +5,7 @@
 #include "klomb/drawing/sprite.h"
 
 #include <optional>
+#include <vector>
 
 namespace qor {
 
@@ -18,6 +19,15 @@ inline constexpr Rect ship_rect = Rect::from_size(175, 99, 457, 304);
 
 /// Parts that the nation's structure cannot carry look idle. Nothing when a picture is missing.
 std::optional<Sprite> assemble_ship(FullScreen& screen, int nation, const ShipPartCounts& shown);
+
+/// An area of one of the library's pictures.
+struct ShipCell {
+    int picture = 0;
+    Rect area;
+};
+
+/// Every cell that some ship is assembled from.
+std::vector<ShipCell> ship_cells();
 
 struct Exhaust {
     Sprite flames;

@@ -4,6 +4,7 @@
 #include "klomb/windows/magic_win.h"
 #include "qx/pc/graf.h"
 #include "qx/pc/library.h"
+#include "qx/pc/menus.h"
 #include "qx/pc/pump.h"
 #include "qx/pc/transitions.h"
 
@@ -243,6 +244,75 @@ TEST_F(Animation, FlicRectanglesAreGatheredAndStored)
         folder.write("a.frr", outdated);
         EXPECT_FALSE(flic.LoadRects());
     }
+}
+
+TEST_F(Animation, FlcResourceKeepsItsSpeedAndOffsetAndTakesItsStoredRectangles)
+{
+    Bytes flc = fli(2, 1, {joined({Bytes(4, 0xEE), frame({chunk(FlicChunkType::Copy, {1, 2})})})});
+    flc[4] = 0x12; // the FLC magic
+    flc[22] = 7;   // the creation stamp
+    flc[80] = 132; // the first frame's offset
+    add_resource("FLIC/4", flc);
+    add_resource("FRRS/4", {7, 0, 0, 0, 1, 0, 3, 0, 1, 0, 2, 0, 5, 0, 6, 0});
+    Flic flic;
+    ASSERT_TRUE(QXOpenFlicResource(flic, 4));
+    EXPECT_EQ(flic.frame_ms(), 5);
+    EXPECT_THAT(pixels_of(flic), ElementsAre(11, 12));
+    flic.ComputeRects();
+    EXPECT_THAT(flic.rects(), ElementsAre(FrameRect{3, {1, 2, 5, 6}}));
+}
+
+TEST_F(Animation, APortStretchesToTheScreen)
+{
+    port_of("12").StretchToScreen(window, {0, 0, 2, 1}, {1, 0, 5, 2});
+    EXPECT_EQ(shown({6, 2}), "011220 011220");
+}
+
+TEST_F(Animation, PictureWindowRemapsOnlyPicturesLoadedIntoAnotherPalette)
+{
+    // Pixels 0 and 1, which are the static blue and green.
+    const Bytes colors = {0, 0, 128, 0, 128, 0};
+    const Bytes codes = {2, 0x44, 0x0A, 0};
+    Bytes pcx = {10, 5, 1, 8, 0, 0, 0, 0, 1};
+    pcx.resize(128);
+    add_resource(
+        "GIFS/1",
+        joined({ascii("GIF87a"), {2, 0, 1, 0, 0x80, 0, 0}, colors, {',', 0, 0, 0, 0, 2, 0, 1, 0, 0, 2}, codes}));
+    add_resource("CvPc/1", joined({{0, 2, 0, 1, 2, 1}, colors, codes}));
+    add_resource("PCXS/1", joined({pcx, {0, 1, 12}, colors}));
+    add_resource("LBMS/1", joined({ascii("FORM....PBM BMHD"),
+                                   {0, 0, 0, 20, 0, 2, 0, 1, 0, 0, 0, 0, 8},
+                                   Bytes(11),
+                                   ascii("CMAP"),
+                                   {0, 0, 0, 6},
+                                   colors,
+                                   ascii("BODY"),
+                                   {0, 0, 0, 2, 0, 1}}));
+    for (const auto load : {&MagicWin::LoadGif, &MagicWin::LoadCvPc, &MagicWin::LoadPcx, &MagicWin::LoadLbm}) {
+        CTable own;
+        ASSERT_TRUE((window.*load)(1, 0, 10, own));
+        EXPECT_EQ(digits_of(window.picture), "42");
+        EXPECT_EQ(window.picture_rect, (Rect{0, 0, 2, 1}));
+        ASSERT_TRUE((window.*load)(1, 20, 2, palette));
+        EXPECT_THAT(pixels_of(window.picture), ElementsAre(20, 21));
+    }
+}
+
+TEST_F(Animation, AMenuResourceOpensAsAFloatingPopup)
+{
+    add_resource("MENU/3", ascii("Game{New_\r\nQuit}"));
+    EXPECT_EQ(QXLoadMenu(4), 0);
+    const MenuHandle bar = QXLoadMenu(3);
+    const MenuHandle popup = QXGetSubMenu(bar, 1);
+    ASSERT_EQ(host::menu_item_count(popup), 2);
+
+    std::vector<int> commands;
+    window.on_menu_command = [&](int command) { commands.push_back(command); };
+    host::headless::when_idle([] { host::headless::type("q"); });
+    QXPopupMenu(popup, window.window.get(), 5, 5);
+    QXPumpAll();
+    EXPECT_THAT(commands, ElementsAre(host::menu_item_at(popup, 1)->command));
+    QXDestroyMenu(bar);
 }
 
 } // namespace

@@ -147,5 +147,42 @@ TEST_P(Port, SyncsItsColoursOnlyAfterACommit)
     EXPECT_EQ(port.graf()->colors[20], (Rgb{1, 2, 3}));
 }
 
+TEST_P(Port, LaysTextOutInARectangleWhateverTheClip)
+{
+    const Font font(FontFamily::Sans, 16);
+    const int width = QXTextWidth(font.handle, "HIH");
+    const Rect box = Rect::from_size(10, 20, width + 20, font.height + 40);
+    const auto draw = [&](auto routine, std::string_view text, const Rect& rect, int flags) {
+        GRPort port(200, 100);
+        port.SetClip({});
+        QXSetColor(1);
+        (port.*routine)(font, text, rect, flags);
+        return inked_area(port, 1);
+    };
+    const auto in_rect = &GRPort::DrawStringInRectWithFont;
+    const auto wrapped = &GRPort::DrawTextWithFont;
+    const Rect ink = draw(in_rect, "HIH", box, TextAlign::Left);
+    const Rect two_lines = ink.united(ink.moved(0, font.height));
+    ASSERT_TRUE(!ink.empty() && Rect::from_size(10, 20, width, font.height).contains(ink));
+
+    EXPECT_EQ(draw(in_rect, "HIH", box, TextAlign::Center), ink.moved(10, 20));
+    EXPECT_EQ(draw(in_rect, "HIH", box, TextAlign::Right | TextAlign::Bottom), ink.moved(20, 0));
+    EXPECT_EQ(draw(in_rect, "HIH", box, TextAlign::Shadow), ink) << "any flag at all ends the centring";
+    EXPECT_EQ(draw(in_rect, "HIH\nHIH", box, TextAlign::Left), two_lines);
+    const Rect cut = draw(in_rect, "HIH HIH HIH", box, TextAlign::Left);
+    EXPECT_TRUE(cut.height() == ink.height() && cut.right > ink.right && box.contains(cut));
+
+    EXPECT_EQ(draw(wrapped, "HIH HIH", box, TextAlign::Left), two_lines);
+    EXPECT_EQ(draw(wrapped, "HIH HIH", box, TextAlign::Center), two_lines.moved(10, 0));
+    EXPECT_EQ(draw(wrapped, "HIH HIH", box, TextAlign::Right), two_lines.moved(20, 0));
+}
+
+TEST_P(Port, StretchesByNearestNeighbour)
+{
+    GRPort target(5, 3);
+    port_of("12 34").StretchToPort(target, {0, 0, 2, 2}, {1, -1, 5, 3});
+    EXPECT_EQ(digits_of(target), "01122 03344 03344");
+}
+
 } // namespace
 } // namespace qor::test

@@ -30,10 +30,11 @@ public:
             return at_frame(text, frame_);
         };
         std::vector<Canvas> samples;
-        for (int i = 0; i < (root_.get("data-palette") == "own" ? frames_fitted : 1); ++i) {
+        for (int i = 0; i < (root_.get("data-palette") == "own" ? frames_fitted : 0); ++i) {
             frame_ = (2 * i + 1) * length() / (2 * frames_fitted);
             samples.push_back(compose_picture(path_, sources_));
         }
+        frame_ = 0; // A borrowed palette is that of the still picture, whose moving parts are at rest.
         colouring_ = choose_colouring(path_, sources_, samples);
 
         // The game takes at most 236 different colours from a movie, so the unused entries must not count.
