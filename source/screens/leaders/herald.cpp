@@ -3,8 +3,8 @@
 #include "model/rules/rule_tables.h"
 #include "screens/leaders/leader_art.h"
 #include "shell/media/media_paths.h"
-#include "shell/media/sound_effects.h"
 #include "shell/media/movies.h"
+#include "shell/media/sound_effects.h"
 
 #include <fmt/core.h>
 
@@ -80,7 +80,7 @@ bool Herald::set_up(GameWin& room, CTable& palette)
     HeraldArt art = herald_art(tribe_);
     if (!resolve_media_path(art.movie_path))
         return false;
-    movie_.CreateWithParent("", WindowFlag::Child, heralds[tribe_].place, room);
+    movie_.CreateWithParent("", WindowFlag::Child, art.place, room);
     if (!open_movie_file(movie_, art.movie_path))
         return false;
     movie_.on_finished = [this] { play_next(); };
