@@ -4,7 +4,7 @@
 //     void visit_reports(Tour& tour)
 //     {
 //         tour.start_new_game();
-//         tour.pick_menu("Advisors", "Trade");
+//         tour.pick_menu("Advisers", "Trade");
 //         tour.stop("trade"); // OUTDIR/reports-trade.png
 //     }
 //     const Leg leg{"reports", visit_reports};

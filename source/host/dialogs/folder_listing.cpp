@@ -32,6 +32,12 @@ bool matches(const std::string& name, const std::string& pattern)
     return pattern == "*.*" || fnmatch(pattern.c_str(), name.c_str(), FNM_CASEFOLD | FNM_NOESCAPE) == 0;
 }
 
+/// A library of resources is a folder on the disk, but to the player it is one of the program's own files.
+bool is_resource_library(const std::string& name)
+{
+    return matches(name, "*.dll") || matches(name, "*.res");
+}
+
 } // namespace
 
 std::vector<FileFilter> parse_file_filters(std::string_view text)
@@ -50,7 +56,7 @@ std::vector<FolderEntry> list_folder(const std::string& folder, std::string_view
     if (folder != "/")
         entries.push_back({"..", EntryIcon::ParentFolder});
     for (std::string& name : list_folders(folder))
-        if (!name.starts_with('.'))
+        if (!name.starts_with('.') && !is_resource_library(name))
             entries.push_back({std::move(name), EntryIcon::Folder});
 
     const std::vector<std::string> wanted = parts_of(patterns, ";");

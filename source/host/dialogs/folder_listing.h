@@ -14,7 +14,8 @@ struct FolderEntry {
     EntryIcon kind = EntryIcon::File;
 };
 
-/// The way up, the folders, then the files that match one of the patterns (separated by ";"). Hidden ones are left out.
+/// The way up, the folders, then the files that match one of the patterns (separated by ";").
+/// Hidden ones and resource libraries are left out.
 std::vector<FolderEntry> list_folder(const std::string& folder, std::string_view patterns);
 
 bool is_pattern(std::string_view name);
