@@ -7,16 +7,22 @@
 
 namespace qor {
 
-bool PictureLibrary::open(std::string path)
+bool open_picture_library(ResourceFile& library, std::string_view media_path)
 {
-    return resolve_media_path(path) && file_.Open(path);
+    std::string path(media_path);
+    return resolve_media_path(path) && library.Open(path);
 }
 
-bool PictureLibrary::load(GRPort& port, int number, CTable& colours, int colour_count) const
+bool load_library_picture(GRPort& port, int number, CTable* palette, ColourRange range)
 {
     // The loader would raise the fatal report for a missing picture.
-    return file_.IsOpen() && LoadedResource(ResourceTag::Gif, number).Found() &&
-           port.LoadGIFResource(number, Colour::first_picture_colour, colour_count, &colours);
+    return LoadedResource(ResourceTag::Gif, number).Found() &&
+           port.LoadGIFResource(number, range.first, range.count, palette);
+}
+
+void copy_colours(const CTable& from, CTable& to, ColourRange range)
+{
+    to.SetRGB(range.first, range.count, from.GetRGB(range.first, range.count));
 }
 
 Sprite cut_out(const GRPort& sheet, const Rect& area)

@@ -238,7 +238,7 @@ TEST_F(ShippedPictures, LeadersKeepToTheirShareOfThePalette)
 {
     check([] {
         ResourceFile library;
-        ASSERT_TRUE(open_leader_library(library));
+        ASSERT_TRUE(open_picture_library(library, leader_library));
         const ScreenPalette interface(game_palette(), interface_colours);
         const Painting tile(LeaderPicture::BackdropTile);
         expect_cell(tile, tile.port.bounds(), interface);

@@ -162,7 +162,7 @@ TEST_F(ShippedMovies, HeraldsHaveEverySceneAndStandInsideTheRoom)
 {
     check([] {
         ResourceFile library;
-        ASSERT_TRUE(open_leader_library(library));
+        ASSERT_TRUE(open_picture_library(library, leader_library));
         for (int tribe = 0; tribe < tribe_count; ++tribe) {
             const HeraldArt art = herald_art(tribe);
             CTable palette;

@@ -7,6 +7,7 @@
 #include "model/map/tiles.h"
 #include "model/records/tables.h"
 #include "model/rules/rule_ids.h"
+#include "model/text/text_settings.h"
 #include "screens/city/city_commands.h"
 #include "screens/city/city_window.h"
 #include "screens/city_view/city_view.h"
@@ -14,10 +15,12 @@
 #include "screens/palace/palace_pieces.h"
 #include "screens/palace/palace_screen.h"
 #include "screens/wonder/wonder_screen.h"
+#include "shell/shell_hooks.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace qor {
 namespace {
@@ -109,7 +112,7 @@ TEST_F(Vistas, AScreenWithoutItsArtStaysShut)
     }
 }
 
-TEST_F(Vistas, TheCityViewScrollsAtTheEdgeAndEndsWithAClick)
+TEST_F(Vistas, TheCityViewScrollsAtTheEdgeOrByKeyAndEndsWithAClick)
 {
     const auto row = [] {
         std::vector<int> pixels;
@@ -122,9 +125,33 @@ TEST_F(Vistas, TheCityViewScrollsAtTheEdgeAndEndsWithAClick)
     host::headless::move_mouse({630, 200});
     driver.wait(3000);
     EXPECT_TRUE(std::equal(middle.begin() + 320, middle.end(), row().begin()));
+    host::headless::move_mouse({320, 200});
+    driver.settle();
+    host::headless::press(Key::Left);
+    driver.wait(5000);
+    host::headless::release(Key::Left);
+    EXPECT_TRUE(std::equal(middle.begin(), middle.begin() + 320, row().begin() + 320));
     EXPECT_TRUE(showing);
     driver.click({320, 200});
     EXPECT_FALSE(showing);
+}
+
+TEST_F(Vistas, InOtherLanguagesTheEncyclopediaFollowsEvenAMissingMovie)
+{
+    remove_file(driver.folder.path("video/wonder03.avi"));
+    struct : ShellHooks {
+        void open_pedia(Command, int entry) override { entries.push_back(entry); }
+        std::vector<int> entries;
+    } hooks;
+    driver.invoke([&] {
+        ShellHooks* const plugged = std::exchange(plugged_shell_hooks, &hooks);
+        show_wonder_screen(3);
+        language = Language::French;
+        show_wonder_screen(3);
+        language = Language::English;
+        plugged_shell_hooks = plugged;
+    });
+    EXPECT_EQ(hooks.entries, std::vector{42});
 }
 
 TEST_F(Vistas, ThePalaceWaitsForAPartThatCanStillRise)

@@ -9,7 +9,7 @@
 #include "model/text/text_builders.h"
 #include "qx/pc/pctimer.h"
 #include "screens/city_view/town_plan.h"
-#include "screens/picture_library.h"
+#include "screens/fullscreen/full_screen.h"
 #include "shell/art/art_sprites.h"
 #include "shell/menus/main_window.h"
 #include "shell/window/colours.h"
@@ -42,8 +42,6 @@ constexpr int SmallNewHouses = 512;
 constexpr int last_era_of_old_houses = 1;
 
 constexpr Size panorama_size{1280, 480};
-constexpr int backdrop_overhang = 5;
-constexpr int backdrop_colour = 0;
 constexpr int title_font_size = 36;
 constexpr int title_height = 40;
 constexpr int scroll_step = 4;
@@ -91,20 +89,19 @@ private:
     void draw();
     void draw_title();
     void on_key_down(int key);
-    bool pointer_at_left() const { return host::pointer_position().x < screen_.width / 8; }
-    bool pointer_at_right() const { return host::pointer_position().x > screen_.width * 7 / 8; }
+    bool pointer_at_left() const { return host::pointer_position().x < display_width_ / 8; }
+    bool pointer_at_right() const { return host::pointer_position().x > display_width_ * 7 / 8; }
     void scroll_left();
     void scroll_right();
     void scroll_by(int step);
 
     int city_;
-    Size screen_ = QXScreenRect().size();
-    int width_ = std::min(screen_.width, panorama_size.width);
-    int scroll_x_ = (panorama_size.width - screen_.width) / 2; ///< The panorama's x at the window's left edge.
-    Font title_font_{FontFamily::Serif, title_font_size, FontStyle::Bold};
-    CTable colours_;
+    int display_width_ = QXScreenRect().width();
+    int width_ = std::min(display_width_, panorama_size.width);
+    int view_scroll_x_ = (panorama_size.width - display_width_) / 2; ///< The panorama's x at the window's left edge.
+    Font view_title_font_{FontFamily::Serif, title_font_size, FontStyle::Bold};
+    FullScreen screen_;
     GRPort panorama_;
-    EventWin backdrop_;
     GameWin picture_window_;
 };
 
@@ -118,14 +115,13 @@ int CityView::panorama_number(SiteKind site) const
 bool CityView::build()
 {
     const SiteKind site = site_kind(city_);
-    PictureLibrary library;
     Sheets sheets;
     GRPort greys;
-    if (!library.open("cv.dll") || !library.load(sheets.buildings, Picture::Buildings, colours_) ||
-        !library.load(sheets.wonders, Picture::Wonders, colours_) ||
-        !library.load(sheets.fillers, Picture::Fillers, colours_) ||
-        !library.load(greys, Picture::Greys, game_palette(), Colour::grey_count) ||
-        !library.load(panorama_, panorama_number(site), colours_))
+    if (!screen_.open_library("cv.dll") || !screen_.load_picture(sheets.buildings, Picture::Buildings) ||
+        !screen_.load_picture(sheets.wonders, Picture::Wonders) ||
+        !screen_.load_picture(sheets.fillers, Picture::Fillers) ||
+        !load_library_picture(greys, Picture::Greys, &game_palette(), interface_colours) ||
+        !screen_.load_picture(panorama_, panorama_number(site)))
         return false;
     sheets.new_houses = nation_picture_era(cities[city_].owner) > last_era_of_old_houses;
 
@@ -143,13 +139,8 @@ bool CityView::build()
 
 void CityView::create_windows()
 {
-    backdrop_.CreateWithParent("", WindowFlag::Popup, {}, {screen_.width, screen_.height + backdrop_overhang},
-                               game_palette(), main_window);
-    QXSetBackColor(backdrop_, backdrop_colour);
-    const Point corner{(screen_.width - width_) / 2, (screen_.height - panorama_size.height) / 2};
-    picture_window_.CreateWithParent("", WindowFlag::Popup, corner, {width_, panorama_size.height}, colours_,
-                                     backdrop_);
-    picture_window_.SetSize(width_, panorama_size.height);
+    screen_.create_backdrop(main_window);
+    screen_.create_picture_window(picture_window_, {width_, panorama_size.height});
     picture_window_.on_left_click = [this](Point) { picture_window_.EndModal(); };
     picture_window_.on_key_down = [this](int key) { on_key_down(key); };
     picture_window_.on_mouse_move = [this](Point) {
@@ -162,7 +153,7 @@ void CityView::create_windows()
 
 void CityView::draw()
 {
-    panorama_.CopyToPort(picture_window_, Rect::from_size(scroll_x_, 0, screen_.width, panorama_size.height),
+    panorama_.CopyToPort(picture_window_, Rect::from_size(view_scroll_x_, 0, display_width_, panorama_size.height),
                          picture_window_.bounds());
     draw_title();
 }
@@ -175,16 +166,16 @@ void CityView::draw_title()
     append_year(title, game.year);
     const Rect area{0, 0, width_, title_height};
     QXSetColor(Colour::TitleShadow);
-    picture_window_.DrawStringInRectWithFont(title_font_, title, area.moved(1, 1), TextAlign::Center);
+    picture_window_.DrawStringInRectWithFont(view_title_font_, title, area.moved(1, 1), TextAlign::Center);
     QXSetColor(Colour::Title);
-    picture_window_.DrawStringInRectWithFont(title_font_, title, area, TextAlign::Center);
+    picture_window_.DrawStringInRectWithFont(view_title_font_, title, area, TextAlign::Center);
 }
 
 void CityView::on_key_down(int key)
 {
-    if (key == KeyCode::Enter || key == KeyCode::Space || key == KeyCode::Escape)
+    if (is_dismissing_key(key))
         picture_window_.EndModal();
-    else if (screen_.width >= panorama_size.width)
+    else if (display_width_ >= panorama_size.width)
         return;
     else if (key == KeyCode::Keypad4 || key == KeyCode::Left)
         scroll_left();
@@ -194,14 +185,14 @@ void CityView::on_key_down(int key)
 
 void CityView::scroll_left()
 {
-    while (scroll_x_ >= 0 && !program_is_closing() &&
+    while (view_scroll_x_ >= 0 && !program_is_closing() &&
            (host::key_down_now(host::Key::Keypad4) || host::key_down_now(host::Key::Left) || pointer_at_left()))
         scroll_by(-scroll_step);
 }
 
 void CityView::scroll_right()
 {
-    while (scroll_x_ <= panorama_size.width - screen_.width && !program_is_closing() &&
+    while (view_scroll_x_ <= panorama_size.width - display_width_ && !program_is_closing() &&
            (host::key_down_now(host::Key::Keypad6) || host::key_down_now(host::Key::Right) || pointer_at_right()))
         scroll_by(scroll_step);
 }
@@ -211,28 +202,16 @@ void CityView::scroll_by(int step)
     draw();
     picture_window_.CopyToScreen(picture_window_, picture_window_.bounds(), {});
     QXValidateRect(picture_window_);
-    scroll_x_ += step;
+    view_scroll_x_ += step;
     // Unpaced, the whole panorama would pass in an instant.
     QXWait(1);
 }
 
 void CityView::run()
 {
-    QXShowWindow(backdrop_);
-    QXPumpPaint();
-    backdrop_.palette = &colours_;
-    QXSelectPalette(backdrop_, colours_.hpalette());
-    QXShowWindow(picture_window_);
-    QXFocusWindow(picture_window_);
-    QXCaptureMouse(picture_window_);
+    screen_.show(picture_window_);
     picture_window_.RunModal();
-
-    QXReleaseMouse();
-    QXHideWindow(picture_window_);
-    backdrop_.palette = &game_palette();
-    QXSelectPalette(backdrop_, game_palette().hpalette());
-    QXHideWindow(backdrop_);
-    QXPumpPaint();
+    screen_.leave(picture_window_);
 }
 
 } // namespace

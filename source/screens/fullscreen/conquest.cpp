@@ -83,7 +83,7 @@ private:
 
 bool Slam::open()
 {
-    if (!screen_.open_library("qor2\\mk.dll") || !screen_.load_picture(background_, ConquestPicture::Blade))
+    if (!screen_.open_library(leader_library) || !screen_.load_picture(background_, ConquestPicture::Blade))
         return false;
     blade_.ExtractRectKeyed(background_, blade_key, Rect::from_size(blade_at_rest.size()));
     if (!screen_.load_picture(background_, ConquestPicture::Scaffold))
@@ -92,7 +92,6 @@ bool Slam::open()
 
     screen_.create_backdrop(main_window);
     screen_.create_picture_window(window_);
-    window_.Resize(Rect::from_size(full_picture_size));
     restore(background_.bounds());
     for (int entry = 0; entry < DestroyedNationsLog::capacity; ++entry) {
         if (destroyed_nations.destroyer[entry] == winner_) {

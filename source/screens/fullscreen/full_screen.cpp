@@ -1,29 +1,16 @@
 #include "screens/fullscreen/full_screen.h"
 
-#include "shell/media/media_paths.h"
-#include "shell/window/colours.h"
-#include "shell/window/desktop.h"
 #include "shell/media/movies.h"
+#include "shell/window/desktop.h"
 
 namespace qor {
 namespace {
 
 constexpr int backdrop_overhang = 5;
-constexpr int picture_colour_count = 236;
 
 } // namespace
 
-bool FullScreen::open_library(std::string path)
-{
-    return resolve_media_path(path) && library_.Open(path);
-}
-
-bool FullScreen::load_picture(GRPort& port, int number)
-{
-    return port.LoadGIFResource(number, Colour::first_picture_colour, picture_colour_count, &colours);
-}
-
-void FullScreen::create_backdrop(WindowRef parent)
+void create_backdrop_window(EventWin& backdrop, WindowRef parent)
 {
     const Rect display = QXScreenRect();
     backdrop.CreateWithParent("", WindowFlag::Popup, display.top_left(),
@@ -36,6 +23,7 @@ void FullScreen::create_picture_window(GameWin& window, Size size)
     // Centring over the backdrop would count its overhang, and push a picture off the smallest display.
     const Point corner = QXScreenRect().centre() - Rect::from_size(size).centre();
     window.CreateWithParent("", WindowFlag::Popup, corner, size, colours, backdrop);
+    window.Resize(Rect::from_size(size));
 }
 
 void FullScreen::show_backdrop()

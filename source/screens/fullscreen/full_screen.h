@@ -3,9 +3,9 @@
 #pragma once
 
 #include "klomb/avi_video.h"
-#include "qx/pc/resources.h"
+#include "screens/picture_library.h"
 
-#include <string>
+#include <string_view>
 
 namespace qor {
 
@@ -17,16 +17,19 @@ struct SystemColour {
     enum : int { Black = 0, Red = 249, Green = 250, Yellow = 251, Cyan = 254, White = 255 };
 };
 
+/// Makes a hidden black window over the whole display, in the game's colours.
+void create_backdrop_window(EventWin& backdrop, WindowRef parent);
+
 /// It must outlive the windows that it shows, since they borrow its palette.
 class FullScreen {
 public:
     /// Takes a media path. False when there is no such library.
-    bool open_library(std::string path);
-    /// Also takes the picture's colours into the screen's palette.
-    bool load_picture(GRPort& port, int number);
+    bool open_library(std::string_view path) { return open_picture_library(library_, path); }
+    /// Also takes the picture's colours into the screen's palette. False when there is no such picture.
+    bool load_picture(GRPort& port, int number) { return load_library_picture(port, number, &colours); }
 
     /// Both are hidden at first.
-    void create_backdrop(WindowRef parent);
+    void create_backdrop(WindowRef parent) { create_backdrop_window(backdrop, parent); }
     void create_picture_window(GameWin& window, Size size = full_picture_size);
 
     void show_backdrop();

@@ -10,7 +10,7 @@ void play_opening_movie()
 {
     FullScreen screen;
     std::string path = "qor2\\video\\opening.avi";
-    if (!screen.open_library(std::string(general_art_library)) || !resolve_media_path(path))
+    if (!screen.open_library(general_art_library) || !resolve_media_path(path))
         return;
     screen.create_backdrop(nullptr);
     AVIVideo movie;

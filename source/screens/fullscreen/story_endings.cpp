@@ -55,7 +55,7 @@ struct MovieScreen {
     {
         shell_hooks().close_external_pedia();
         find_game_cd();
-        if (!resolve_media_path(path) || !screen.open_library(std::string(general_art_library)))
+        if (!resolve_media_path(path) || !screen.open_library(general_art_library))
             return false;
         if (lies_on_game_cd(path))
             stop_music();
@@ -161,7 +161,7 @@ void show_own_arrival(int nation)
 void show_rival_arrival(int rival)
 {
     FullScreen screen;
-    if (!screen.open_library(std::string(general_art_library)))
+    if (!screen.open_library(general_art_library))
         return;
     screen.create_backdrop(main_window);
     GameWin window;

@@ -4,6 +4,7 @@
 #include "model/map/world_map.h"
 #include "model/records/tables.h"
 #include "qx/pc/resources.h"
+#include "screens/fullscreen/full_screen.h"
 #include "screens/leaders/herald.h"
 #include "screens/leaders/leader_art.h"
 #include "screens/leaders/plaques.h"
@@ -16,7 +17,6 @@ namespace qor {
 namespace {
 
 constexpr Size room_size{640, 480};
-constexpr int backdrop_overhang = 5;
 constexpr int banner_entry = 145; ///< The throne room's entry that takes the nation's colour.
 constexpr int fanfare_count = 8;
 
@@ -65,8 +65,8 @@ MeetKing::~MeetKing()
 bool MeetKing::set_up()
 {
     copy_colours(game_palette(), colours_, interface_colours);
-    if (!open_leader_library(library_) || !create_backdrop() || !create_room() || !draw_power_markers(room_, other_) ||
-        !draw_advance_plaques(room_, other_) || !draw_portrait())
+    if (!open_picture_library(library_, leader_library) || !create_backdrop() || !create_room() ||
+        !draw_power_markers(room_, other_) || !draw_advance_plaques(room_, other_) || !draw_portrait())
         return false;
     if (option_on(GameOption::AnimatedHeralds) && !herald_.emplace(tribe_).set_up(room_, colours_))
         herald_.reset();
@@ -76,11 +76,9 @@ bool MeetKing::set_up()
 
 bool MeetKing::create_backdrop()
 {
-    if (!tile_.LoadGIFResource(LeaderPicture::BackdropTile, interface_colours.first, interface_colours.count,
-                               &game_palette()))
+    if (!load_library_picture(tile_, LeaderPicture::BackdropTile, &game_palette(), interface_colours))
         return false;
-    CreateWithParent("", WindowFlag::Popup, {}, {screen_width, screen_height + backdrop_overhang}, game_palette(),
-                     main_window);
+    create_backdrop_window(*this, main_window);
     QXSetTiledBackground(*this, &tile_);
     return true;
 }
@@ -90,8 +88,7 @@ bool MeetKing::create_room()
     const Point place{(screen_width - room_size.width) / 3, (screen_height - room_size.height) / 3};
     room_.CreateWithParent("", WindowFlag::Popup, place, room_size, colours_, *this);
     CTable room_colours;
-    if (!room_.LoadGIFResource(LeaderPicture::FirstThroneRoom + nations[other_].government, all_picture_colours.first,
-                               all_picture_colours.count, &room_colours))
+    if (!load_library_picture(room_, LeaderPicture::FirstThroneRoom + nations[other_].government, &room_colours))
         return false;
     room_colours.SetEntry(banner_entry, game_palette().GetEntry(nation_colours[nation_colour_index(other_)].main));
     copy_colours(room_colours, colours_, throne_room_colours);

@@ -2,6 +2,7 @@
 
 #include "base/resettable.h"
 #include "base/strings.h"
+#include "host/text/letter_case.h"
 #include "model/nations/advances.h"
 #include "model/nations/treaties.h"
 #include "model/nations/wonders.h"
@@ -11,7 +12,6 @@
 #include "screens/leaders/leader_art.h"
 #include "shell/art/art_sprites.h"
 #include "shell/window/drawing.h"
-#include "host/text/letter_case.h"
 
 #include <algorithm>
 #include <span>
@@ -50,7 +50,7 @@ void count_prerequisites(int advance, int& steps)
 
 bool load_sheet(GRPort& sheet)
 {
-    return sheet.LoadGIFResource(LeaderPicture::Plaques, all_picture_colours.first, 0, nullptr);
+    return load_library_picture(sheet, LeaderPicture::Plaques, nullptr);
 }
 
 Sprite cut_plaque(const GRPort& sheet, int era, int top)

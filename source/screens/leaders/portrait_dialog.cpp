@@ -102,9 +102,9 @@ void Select::create_buttons()
 
 void Select::load_sheet()
 {
-    if (ResourceFile library; open_leader_library(library))
-        sheet_.LoadGIFResource(is_female() ? LeaderPicture::WomenSheet : LeaderPicture::MenSheet,
-                               all_picture_colours.first, all_picture_colours.count, &game_palette());
+    if (ResourceFile library; open_picture_library(library, leader_library))
+        load_library_picture(sheet_, is_female() ? LeaderPicture::WomenSheet : LeaderPicture::MenSheet,
+                             &game_palette());
     SyncPalette(game_palette());
 }
 

@@ -6,15 +6,15 @@
 #include "model/rules/rule_ids.h"
 #include "model/rules/rule_tables.h"
 #include "model/text/string_heap.h"
-#include "screens/picture_library.h"
+#include "model/text/text_settings.h"
+#include "screens/fullscreen/full_screen.h"
 #include "shell/art/grey.h"
 #include "shell/media/media_paths.h"
+#include "shell/media/movies.h"
 #include "shell/media/music.h"
 #include "shell/media/sound_effects.h"
 #include "shell/shell_hooks.h"
 #include "shell/window/qor_win.h"
-#include "shell/media/movies.h"
-#include "model/text/text_settings.h"
 
 #include <fmt/core.h>
 
@@ -26,7 +26,6 @@ constexpr int first_wonder_picture = 20000;
 constexpr Rect tile_area = Rect::from_size(1, 1, 64, 32);
 constexpr int tile_key = 2;
 constexpr int plain_tile_colour = Colour::grey(23);
-constexpr int blank_colour = 0;
 constexpr std::uint32_t memory_needed = 0x100000;
 
 class WonderWin : public QorWin {
@@ -47,21 +46,15 @@ private:
     AVIVideo movie_;
 };
 
-void use_palette(EventWin& window, CTable& colours)
-{
-    window.palette = &colours;
-    QXSelectPalette(window, colours.hpalette());
-}
-
 void WonderWin::load_frame_tile()
 {
     if (QXFreeMemory() < memory_needed)
         shell_hooks().close_external_pedia();
 
-    PictureLibrary library;
+    ResourceFile library;
     GRPort picture;
-    const bool found = library.open("qor2\\wonder.dll");
-    if (found && library.load(picture, first_wonder_picture + wonder_number_, colours_)) {
+    const bool found = open_picture_library(library, "qor2\\wonder.dll");
+    if (found && load_library_picture(picture, first_wonder_picture + wonder_number_, &colours_)) {
         Sprite tile;
         tile.ExtractRectKeyed(picture, tile_key, tile_area);
         tile.Draw(frame_tile_, 0, 0);
@@ -70,8 +63,7 @@ void WonderWin::load_frame_tile()
     if (found)
         host::show_message_box({"NOTICE", "Failed to load qor2art.gif", host::BoxIcon::Information});
     // A new palette is black throughout, and the movie would be too.
-    colours_.SetRGB(Colour::first_picture_colour, PictureLibrary::all_colours,
-                    game_palette().GetRGB(Colour::first_picture_colour, PictureLibrary::all_colours));
+    copy_colours(game_palette(), colours_, all_picture_colours);
     frame_tile_.FillClip(plain_tile_colour);
 }
 
@@ -79,11 +71,11 @@ void WonderWin::create_frame()
 {
     create(heap_string(improvements[wonder_improvement(wonder_number_)].name),
            {FrameFlag::DefaultFrame, FrameFlag::TopLevel}, {}, movie_size);
-    use_palette(*this, colours_);
+    show_in_palette(*this, colours_);
     SetSize(2 * border_width + movie_size.width, border_width + title_bar_height + movie_size.height);
     layout();
 
-    FillClip(blank_colour);
+    FillClip(SystemColour::Black);
     const GRPort* standard_tile = qorwin_frame_tile;
     set_frame_tile(&frame_tile_);
     paint_frame();
@@ -92,11 +84,7 @@ void WonderWin::create_frame()
     QXCenterWindow(*this);
     QXPumpPaint();
 
-    on_left_click = [this](Point) { EndModal(); };
-    on_key = [this](int key) {
-        if (key == KeyCode::Enter || key == KeyCode::Space || key == KeyCode::Escape)
-            EndModal();
-    };
+    end_modal_on_input(*this);
 }
 
 bool WonderWin::open_movie()
@@ -117,7 +105,7 @@ bool WonderWin::open_movie()
 void WonderWin::play_movie()
 {
     fade_screen_to_grey();
-    use_palette(*main_window, colours_);
+    show_in_palette(*main_window, colours_);
     QXShowWindow(*this);
     FocusFirstControl();
     QXShowWindow(movie_);
@@ -130,7 +118,7 @@ void WonderWin::play_movie()
     QXStopAllWaves();
     QXHideWindow(movie_);
     QXPumpPaint();
-    use_palette(*main_window, game_palette());
+    show_in_palette(*main_window, game_palette());
     QXHideWindow(*this);
     QXPumpPaint();
     fade_screen_from_grey();
