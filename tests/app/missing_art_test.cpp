@@ -3,6 +3,7 @@
 #include "host/clock.h"
 #include "host/headless/headless.h"
 #include "klomb/drawing/ctable.h"
+#include "klomb/windows/event_win.h"
 #include "model/records/tables.h"
 #include "screens/city/city_commands.h"
 #include "screens/city/city_window.h"
@@ -131,6 +132,7 @@ TEST_P(MissingArt, TheGameGoesOnInItsOwnColours)
             driver.expect_message_box(loss.message);
 
         EXPECT_EQ(sit_through_screen(), loss.still_shown);
+        ASSERT_EQ(main_window->palette, &game_palette());
         EXPECT_TRUE(game_colours() == colours);
         EXPECT_EQ(miscoloured_pixels(), 0);
 
