@@ -1,10 +1,10 @@
 #include "random_player/random_player.h"
 
 #include "autoplay/autoplay.h"
+#include "autoplay/handover.h"
 #include "base/files.h"
 #include "base/numbers.h"
 #include "driver/driver.h"
-#include "engine/files/game_file.h"
 #include "engine/turn/loop_state.h"
 #include "harness/invariants.h"
 #include "host/headless/headless.h"
@@ -97,17 +97,7 @@ private:
     {
         autoplay::play(
             {.seed = run_.seed, .size = {32, 40}, .difficulty = below(6), .nations = 5, .turns = 40 + below(340)});
-        viewing_nation = first_nation;
-        for (int nation = first_nation; nation < nation_slots; ++nation) {
-            if (is_alive(nation) && nations[nation].city_count > nations[viewing_nation].city_count)
-                viewing_nation = nation;
-        }
-        game.human_mask = NationSet::only(viewing_nation);
-        game.player_nation = game.moving_nation = wrap_i8(viewing_nation);
-        game.options.set({GameOption::SoundEffects, GameOption::ShowForeignMoves, GameOption::Advice,
-                          GameOption::LeaderScreens, GameOption::AnimatedHeralds, GameOption::PalaceScreen,
-                          GameOption::WonderMovies, GameOption::HighCouncil});
-        if (!write_game_file(path, false))
+        if (!autoplay::save_for_human(path))
             throw DriverFailure("the game to start from could not be saved");
     }
 

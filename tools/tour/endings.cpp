@@ -90,6 +90,7 @@ void visit_endings(Tour& tour)
     watch(tour, "arrival", {3, 37}, [] { screens().show_spaceship_arrival(viewing_nation); });
     watch(tour, "beaten", {9}, [=] { screens().show_spaceship_arrival(-rival); });
     watch(tour, "conquest", {1, 4, 8, 12}, [] { screens().show_slam_screen(viewing_nation); });
+    tour.stop("map-afterwards");
 }
 
 const Leg opening_leg{"opening", visit_opening};

@@ -1,6 +1,7 @@
 #include "base/files.h"
 #include "base/paths.h"
 #include "base/strings.h"
+#include "host/clock.h"
 #include "tour/tour.h"
 
 #include <fmt/core.h>
@@ -90,6 +91,18 @@ void Tour::stop_and_type(std::string_view key, std::string_view text)
 {
     fill(key, 0, text);
     stop_and_answer(key);
+}
+
+void Tour::film(std::string_view name, const std::vector<int>& milliseconds, const std::function<void()>& start)
+{
+    const std::int64_t began = host::clock_reading();
+    std::size_t taken = 0;
+    while_waiting([&] {
+        if (taken < milliseconds.size() && host::clock_reading() - began >= milliseconds[taken])
+            stop(fmt::format("{}-{}", name, ++taken));
+    });
+    start();
+    while_waiting({});
 }
 
 } // namespace qor

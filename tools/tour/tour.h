@@ -26,6 +26,8 @@ public:
     void stop_and_answer(std::string_view key);
     void stop_and_cancel(std::string_view key);
     void stop_and_type(std::string_view key, std::string_view text);
+    /// Photographs an animation that takes no input, at these times after `start` is called.
+    void film(std::string_view name, const std::vector<int>& milliseconds, const std::function<void()>& start);
 
 private:
     std::string path_prefix_;

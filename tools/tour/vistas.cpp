@@ -79,6 +79,9 @@ void visit_vistas(Tour& tour)
     tour.invoke([] { show_wonder_screen(WonderId::Delight); });
     tour.wait(4500);
     tour.stop("wonder");
+    tour.press(host::Key::Escape);
+    tour.wait(dissolve_ms);
+    tour.stop("map-afterwards");
 }
 
 const Leg leg{"vistas", visit_vistas};

@@ -3,6 +3,7 @@
 #include "model/map/world_map.h"
 #include "model/text/labels.h"
 #include "model/units/stacks.h"
+#include "shell/art/art_sprites.h"
 #include "shell/map/draw_pieces.h"
 #include "shell/map/map_redraw.h"
 #include "shell/map/placed_window.h"
@@ -16,12 +17,20 @@ namespace qor {
 namespace {
 
 constexpr int picture_gap = 2;
+constexpr int plate_foot = 3;
 constexpr int prompt_lines = 3;
 constexpr int dim_prompt_colour = Colour::grey(16);
 
 bool prompt_is_due()
 {
     return game.turn_flags.has(TurnFlag::NoUnitCanMove);
+}
+
+/// The heading and the prompt are pale and the other lines dark, so no one background suits them all.
+void draw_dark_plate(const Rect& part, int top, int lines)
+{
+    const int height = lines * status_line_height(status_unit_font) + plate_foot;
+    tile_pattern(status_window, art_sprites.frame_tile, {part.left, top, part.right, top + height});
 }
 
 void set_heading_colour(int colour)
@@ -42,6 +51,7 @@ class UnitPanel {
 public:
     void draw_heading()
     {
+        draw_dark_plate(part_, y_, 1);
         set_text_font(status_unit_font);
         set_heading_colour(Colour::White);
         const Label mode = view_mode == ViewMode::MovePieces ? Label::MovePiecesMode : Label::ViewPiecesMode;
@@ -140,7 +150,7 @@ void draw_end_turn_prompt(bool show)
     if (status_hidden || !awaiting_orders || !prompt_is_due() || room.empty())
         return;
     const ScopedClip clip(status_window, room);
-    clear_status_area(room);
+    draw_dark_plate(room, room.top, prompt_lines);
     const int x = begin_status_text(status_unit_font, room);
     set_heading_colour(is_lit_phase(prompt_phase) ? Colour::White : dim_prompt_colour);
     draw_text(status_window, label_text(Label::EndOfTurn), x, room.top);
