@@ -1,11 +1,10 @@
 // A new game's map, its first city and its first turns; the option dialogs; the start of the shipped scenario.
 #include "shell/start/main_menu.h"
+#include "shell/status/status_window.h"
 #include "tour/tour.h"
 
 namespace qor {
 namespace {
-
-constexpr int prompt_blink_ms = 500;
 
 void visit_first_turns(Tour& tour)
 {
@@ -17,9 +16,11 @@ void visit_first_turns(Tour& tour)
     tour.accept_popups();
     tour.stop("city");
     tour.press(host::Key::Escape);
-    tour.stop("end-of-turn");
-    tour.wait(prompt_blink_ms);
-    tour.stop("end-of-turn-blink");
+    for (const std::string_view phase : {"end-of-turn", "end-of-turn-blink"}) {
+        const bool before = prompt_phase;
+        tour.wait_until("the prompt to blink", [before] { return prompt_phase != before; });
+        tour.stop(phase);
+    }
 }
 
 void visit_options(Tour& tour)

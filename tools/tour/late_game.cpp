@@ -5,8 +5,8 @@
 #include "base/numbers.h"
 #include "engine/combat/explosions.h"
 #include "engine/research/research_choice.h"
+#include "engine/turn/human_turn.h"
 #include "engine/units/unit_lifecycle.h"
-#include "engine/units/unit_picking.h"
 #include "model/map/geometry.h"
 #include "model/map/tiles.h"
 #include "model/nations/treaties.h"
@@ -30,6 +30,7 @@ void start_late_game(Tour& tour)
     if (!autoplay::save_for_human("LATE.SAV"))
         throw DriverFailure("the late game could not be saved");
     tour.start_saved_game("LATE.SAV");
+    game.options.set(GameOption::AlwaysWait);
 }
 
 int largest_city()
@@ -111,18 +112,22 @@ void visit_battle(Tour& tour, const City& city, int rival)
 {
     const Point field{wrap_x(city.x + 2), city.y};
     tour.invoke([&] {
-        set_treaty_flags(viewing_nation, rival, TreatyFlag::War);
         delete_stack(first_unit_at(field.x, field.y));
         set_tile_terrain(field.x, field.y, Terrain::Plains);
         create_unit(UnitTypeId::Riflemen, rival, field.x, field.y);
+    });
+    tour.accept_popups();
+    tour.invoke([&] {
+        set_treaty_flags(viewing_nation, rival, TreatyFlag::War);
         game.active_unit = wrap_i16(create_unit(UnitTypeId::Knights, viewing_nation, city.x, city.y));
-        make_unit_active(game.active_unit);
+        set_move_pieces_mode();
         main_map_view().centre_on(city.x, city.y);
     });
+    tour.accept_popups();
     tour.stop("before-battle");
     tour.film("battle", {100, 300, 600}, [&] { tour.press(Key::Right); });
     tour.accept_popups();
-    tour.film("blast", {500, 1500, 2500}, [&] { tour.invoke([field] { show_nuclear_blast(field.x, field.y); }); });
+    tour.film("blast", {5700, 6000, 6300}, [&] { tour.invoke([field] { show_nuclear_blast(field.x, field.y); }); });
     tour.stop("after-battle");
 }
 

@@ -103,6 +103,8 @@ void Tour::film(std::string_view name, const std::vector<int>& milliseconds, con
     });
     start();
     while_waiting({});
+    if (taken < milliseconds.size())
+        throw DriverFailure(fmt::format("the {} was over after {} pictures", name, taken));
 }
 
 } // namespace qor

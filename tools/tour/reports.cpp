@@ -152,10 +152,14 @@ void visit_late_reports(Tour& tour)
 void visit_news(Tour& tour)
 {
     constexpr int disorder_picture = 72;
+    constexpr int celebration_picture = 74;
     tour.start_new_game();
     set_string_slot(0, "Harbour");
     tour.invoke([] { city_turn_picture("DISORDER", disorder_picture, true, viewing_nation); });
-    tour.stop_at_popup("DISORDER");
+    tour.stop_and_answer("DISORDER");
+    set_string_slot(1, "Chief");
+    tour.invoke([] { city_turn_picture("WELOVEKING", celebration_picture, true, viewing_nation); });
+    tour.stop_and_answer("WELOVEKING");
 }
 
 const Leg early_leg{"early-reports", visit_early_reports};

@@ -154,8 +154,15 @@ void PopupList::draw_cell(GRPort& port, int index) const
 {
     const PopupOption& option = popup_.options[index];
     Rect cell = cell_rect(index);
-    if (popup_.on_draw_option && popup_.on_draw_option(port, {option.id, index, cell.top_left(), cell.height()}))
-        return;
+    if (popup_.on_draw_option) {
+        // A picture is taller than its row, and must not cover the neighbours' texts.
+        Rect room = port.GetClip();
+        if (popup_.option_indent > 0)
+            room.right = std::min(room.right, cell.left + popup_.option_indent);
+        const ScopedClip clip(port, room);
+        if (popup_.on_draw_option(port, {option.id, index, cell.top_left(), cell.height()}))
+            return;
+    }
     cell.left += popup_.option_indent;
 
     const PopupListColours& colours = popup_.list_colours;
