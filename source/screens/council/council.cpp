@@ -6,17 +6,17 @@
 #include "model/nations/nation_texts.h"
 #include "model/records/tables.h"
 #include "model/text/labels.h"
+#include "model/text/text_settings.h"
 #include "screens/council/council_cheat.h"
 #include "shell/art/grey.h"
 #include "shell/art/startup_art.h"
 #include "shell/media/media_paths.h"
+#include "shell/media/movies.h"
 #include "shell/media/music.h"
 #include "shell/media/sound_effects.h"
 #include "shell/popup/popup.h"
 #include "shell/window/drawing.h"
 #include "shell/window/qor_win.h"
-#include "shell/media/movies.h"
-#include "model/text/text_settings.h"
 
 #include <fmt/core.h>
 
@@ -151,6 +151,7 @@ void Council::create_window()
     qx_button_font = usual_font;
     const Rect close_rect{side, size_.height - bottom_band + 1, size_.width - side, size_.height - bevel - 1};
     close_button_.Create(*this, close_button_id, close_rect, label_text(Label::Cancel), pressed);
+    cancel_button = &close_button_;
 }
 
 void Council::draw_frame()
