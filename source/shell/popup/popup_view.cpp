@@ -102,8 +102,12 @@ void PopupView::create_radio_set()
     std::vector<std::string> captions;
     for (const PopupOption& option : popup_.options)
         captions.push_back(option.text);
-    radio_set.Create(*window_, ControlId::FirstOption, layout.options, std::max(popup_.columns, 1), captions,
-                     popup_.selected_option);
+    // The set spreads its options as if every column were full, so with a short last column it would reach below
+    // its rectangle. This height gives it the popup's own line height between rows.
+    const int columns = std::max(popup_.columns, 1);
+    const int height = (popup_.option_count() * popup_.line_height + columns - 1) / columns;
+    const Rect area = Rect::from_size(layout.options.top_left(), {layout.options.width(), height});
+    radio_set.Create(*window_, ControlId::FirstOption, area, columns, captions, popup_.selected_option);
     for (int index = 0; index < popup_.option_count(); ++index) {
         if (popup_.options[index].disabled)
             radio_set.EnableOption(index, false);

@@ -29,6 +29,23 @@ TEST_F(PopupTest, RadioOptionsAnswerToClicksAndKeys)
     EXPECT_EQ(popup_extra_button, 0);
 }
 
+TEST_F(PopupTest, AShortLastColumnLeavesTheRowsAsTheyAre)
+{
+    write_game_text("@FULL\n@columns=3\nWell?\n\nA\nB\nC\nD\nE\nF\nG\nH\nI\n\n"
+                    "@SHORT\n@columns=3\nWell?\n\nA\nB\nC\nD\nE\nF\nG\n");
+    std::vector<Rect> rects[2];
+    for (const int uneven : {0, 1}) {
+        look([&](const ShownPopup& shown) {
+            for (int option = 0; option < 7; ++option)
+                rects[uneven].push_back(shown.option(option)->rect);
+        });
+        tap(Key::Enter);
+        show_popup(uneven ? "SHORT" : "FULL");
+    }
+    ASSERT_EQ(rects[0].size(), 7U);
+    EXPECT_EQ(rects[1], rects[0]);
+}
+
 TEST_F(PopupTest, CheckBoxesAreWrittenBackEvenOnCancel)
 {
     write_game_text("@ASK\n@checkbox\n\nOne\nTwo\nThree\n");
