@@ -68,17 +68,17 @@ void try_animation(ByteSpan data, CTable& palette)
 
 void try_packing(ByteSpan data)
 {
-    const Bytes original(data.begin(), data.end());
+    const Bytes plain(data.begin(), data.end());
     for (const auto unpack : {RLLDecode, QXExpandHandle}) {
-        Bytes block = original;
+        Bytes block = plain;
         unpack(block);
     }
-    Bytes block = original;
+    Bytes block = plain;
     if (QXRLLEncode(block) >= 0)
         RLLDecode(block);
     QXCompressHandle(block);
     QXExpandHandle(block);
-    if (block != original)
+    if (block != plain)
         std::abort();
 }
 

@@ -84,8 +84,6 @@ void plug_in_commands()
     set_command_action(Command::TerrainEditor, run_terrain_editor);
     set_command_action(Command::UnitTypeEditor, run_unit_type_editor);
 
-    // Picture editors
-
     // Events editor
     set_command_action(Command::EventsEditor, run_events_editor);
 }

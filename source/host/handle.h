@@ -11,7 +11,7 @@ struct Handle {
     std::uint16_t value = 0; ///< 0 is "none".
 
     explicit constexpr operator bool() const { return value != 0; }
-    constexpr auto operator<=>(const Handle&) const = default;
+    constexpr auto operator<=>(const Handle&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 using WindowId = Handle<struct WindowTag>;

@@ -26,8 +26,6 @@ constexpr std::array<Calendar, 4> calendars{{
     {{{-4000, 60, 50}, {-1000, 40, 25}, {0, 75, 20}, {1500, 25, 10}, {1750, 50, 2}, {1850, 50, 1}}},
 }};
 
-constexpr int months_per_year = 12;
-
 const Calendar& calendar_in_force()
 {
     int level = game.difficulty;
@@ -78,6 +76,13 @@ void append_year(std::string& text, int year)
         append_space(text);
         append_label(text, year >= 0 ? Label::OfEra : Label::BeforeEra);
     }
+}
+
+std::string year_text(int year)
+{
+    std::string text;
+    append_year(text, year);
+    return text;
 }
 
 } // namespace qor

@@ -110,7 +110,10 @@ enum class Sound {
 inline constexpr int sound_count = 133;
 
 /// For runs such as the fanfares.
-constexpr Sound operator+(Sound first, int offset) { return static_cast<Sound>(static_cast<int>(first) + offset); }
+constexpr Sound operator+(Sound first, int offset)
+{
+    return static_cast<Sound>(static_cast<int>(first) + offset);
+}
 
 /// The file's name without its extension; empty for a number outside the table.
 std::string_view sound_name(Sound sound);
@@ -120,5 +123,8 @@ namespace MusicTrack {
 inline constexpr int Funeral = 2;
 inline constexpr int Celebration = 3;
 } // namespace MusicTrack
+
+/// They follow one another from `Sound::Fanfare1`.
+inline constexpr int fanfare_count = 8;
 
 } // namespace qor

@@ -4,6 +4,7 @@
 #include "klomb/drawing/ctable.h"
 #include "klomb/drawing/sprite.h"
 #include "qx/pc/resources.h"
+#include "shell/window/colours.h"
 
 #include <string_view>
 
@@ -16,9 +17,9 @@ struct ColourRange {
 };
 
 /// The greys of frames and texts.
-inline constexpr ColourRange interface_colours{10, 32};
+inline constexpr ColourRange interface_colours{Colour::Black, Colour::grey_count};
 /// Every entry between the display's own ten at each end.
-inline constexpr ColourRange all_picture_colours{10, 236};
+inline constexpr ColourRange all_picture_colours{Colour::first_picture_colour, Colour::picture_colour_count};
 
 /// False when there is no such library.
 bool open_picture_library(ResourceFile& library, std::string_view media_path);

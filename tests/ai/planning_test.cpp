@@ -4,6 +4,7 @@
 #include "model/cities/city_queries.h"
 #include "model/map/bodies.h"
 #include "model/map/tiles.h"
+#include "model/nations/character.h"
 #include "model/nations/treaties.h"
 #include "support/rules/rules_test.h"
 
@@ -69,7 +70,7 @@ TEST_F(Planning, ThePostureFollowsRoomAndEnemies)
 TEST_F(Planning, ACityGetsOneWorkerAndOnlyForWorkOnLand)
 {
     paint_terrain(Terrain::Ocean, 60, 0, 70, 39);
-    tribes[us.tribe].personality[Trait::Expansion] = -2; // a quota of one for a single city
+    trait_of(us, Trait::Expansion) = -2; // a quota of one for a single city
     const int first = place_unit(Settlers, rival, 12, 10, 0);
     const int second = place_unit(Engineers, rival, 12, 10, 0);
     add_ai_goal(rival, 64, 10, GoalKind::Worker, 1);
@@ -140,7 +141,7 @@ TEST_F(Planning, TheScriptedCampaignSkipsSquaresOffTheMap)
         set_tile_terrain(square.x, square.y, Terrain::Plains);
     place_city(third, 20, 20);
     const int tank = place_unit(Tanks, third, 10, 44, 0);
-    units[tank].flags.set(UnitFlag::ScriptMarkA);
+    units[tank].flags.set(UnitFlag::NorthernThrust);
     game.game_flags.set(GameFlag::Scenario);
     scenario.flags.set(ScenarioFlag::ScriptedComputer);
     game.turn = 4;

@@ -4,6 +4,7 @@
 #include "base/files.h"
 #include "model/map/squares.h"
 #include "model/map/tiles.h"
+#include "model/nations/character.h"
 #include "model/nations/treaties.h"
 #include "model/text/string_heap.h"
 #include "support/rules/rules_test.h"
@@ -94,13 +95,20 @@ TEST_F(Production, BuildingsAreWeightedBySeasonAndTemper)
     EXPECT_EQ(score(rank_improvements, situation(city)), 20 * 4);
     nations[rival].body_policy[1] = ContinentPolicy::Attack;
     EXPECT_EQ(score(rank_improvements, situation(city)), 10 * 4);
-    tribes[nations[rival].tribe].personality[Trait::Civility] = -3;
+    trait_of(rival, Trait::Civility) = -3;
     EXPECT_EQ(score(rank_improvements, situation(city)), 10 * 1 * 3);
 }
 
 TEST_F(Production, UnitsAreScoredBySupplyCostAndStrength)
 {
-    unit_types[Riders] = {.obsolete_by = none, .moves = wrap_u8(2 * cosmic.road_multiplier), .attack = 2, .defence = 1, .hit_points = 10, .firepower = 1, .cost = 2, .prereq = none};
+    unit_types[Riders] = {.obsolete_by = none,
+                          .moves = wrap_u8(2 * cosmic.road_multiplier),
+                          .attack = 2,
+                          .defence = 1,
+                          .hit_points = 10,
+                          .firepower = 1,
+                          .cost = 2,
+                          .prereq = none};
     const int city = guarded_city(rival, 10);
     place_unit(Riders, rival, 30, 10);
     nations[rival].flags.set(NationFlag::AtWar);

@@ -4,6 +4,7 @@
 #include "engine/outside/screens.h"
 #include "engine/turn/loop_state.h"
 #include "host/clock.h"
+#include "host/graphics/palette.h"
 #include "host/headless/headless.h"
 #include "klomb/avi_video.h"
 #include "model/nations/nation_texts.h"
@@ -47,7 +48,7 @@ int count_pixels(const Rect& in_picture, int colour)
 /// The backdrop hides even the menu bar.
 bool is_full_screen()
 {
-    return headless::pixel_at({8, 8}) == SystemColour::Black && headless::pixel_at({300, 30}) == SystemColour::Black;
+    return headless::pixel_at({8, 8}) == host::Color::Black && headless::pixel_at({300, 30}) == host::Color::Black;
 }
 
 bool shows_game_colours()
@@ -216,9 +217,9 @@ TEST_F(SpaceshipScreen, TheShipLeavesOnlyOnAWholeClickAfterTheTyping)
     build_ship(viewing_nation);
     view(viewing_nation);
     driver.click(on_screen(right_button));
-    EXPECT_EQ(count_pixels(bottom_line, SystemColour::Green), 0);
+    EXPECT_EQ(count_pixels(bottom_line, host::Color::Green), 0);
     driver.click(on_screen(left_button));
-    EXPECT_GT(count_pixels(bottom_line, SystemColour::Green), 100);
+    EXPECT_GT(count_pixels(bottom_line, host::Color::Green), 100);
     driver.drag(on_screen(right_button), on_screen({300, 300}));
     EXPECT_FALSE(avi_pump);
 
@@ -255,7 +256,7 @@ TEST_F(SpaceshipScreen, ARivalsLaunchIsShownAlsoWithoutEngines)
     driver.invoke([] { screens().show_spaceship(-a_rival()); });
     EXPECT_TRUE(avi_pump);
     driver.wait(10'000);
-    EXPECT_GT(count_pixels(bottom_line, SystemColour::Green), 100);
+    EXPECT_GT(count_pixels(bottom_line, host::Color::Green), 100);
     driver.close_desktop_window();
 }
 

@@ -222,8 +222,8 @@ private:
         steal_advance(human, computer);
         forget_known_advances();
         please(second ? second_rating_ : 2 * wanted_rating_);
-        nations[human].flags.set(NationFlag::DiplomaticMark);
-        nations[computer].flags.set(NationFlag::DiplomaticMark);
+        nations[human].flags.set(NationFlag::HasTradedAdvances);
+        nations[computer].flags.set(NationFlag::HasTradedAdvances);
         meeting.will_demand = false;
         return 1;
     }

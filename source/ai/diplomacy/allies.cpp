@@ -102,7 +102,7 @@ void report_military_aid(int nation, int unit, int port, int enemy)
 {
     const int ally = cities[port].owner;
     set_string_slot(0, nation_plural(nation));
-    set_string_slot(1, unit_types[units[unit].type].name);
+    set_string_slot(1, type_of(unit).name);
     if (viewing_nation == enemy) {
         set_string_slot(2, nation_plural(ally));
         tell("MILITARYAID1", Picture::unit(unit));

@@ -19,7 +19,7 @@ void end_anarchy_when_due(int nation)
     if (!period_over && !nation_has_wonder(nation, WonderId::AnyGovernment))
         return;
     if (net_game.active && is_human(nation))
-        flags.set(NationFlag::PolicyMark);
+        flags.set(NationFlag::GovernmentChoiceDue);
     else
         change_government(nation, Government::Starting);
     if (is_human(nation))
@@ -29,7 +29,7 @@ void end_anarchy_when_due(int nation)
 void settle_government(int nation)
 {
     Nation& record = nations[nation];
-    record.flags.clear({NationFlag::Revolution, NationFlag::PolicyMark});
+    record.flags.clear({NationFlag::Revolution, NationFlag::GovernmentChoiceDue});
     if (record.government == Government::Anarchy)
         end_anarchy_when_due(nation);
     // A computer nation whose fall was reported announces its new government as soon as it has one.

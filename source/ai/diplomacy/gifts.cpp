@@ -8,6 +8,7 @@
 #include "model/text/labels.h"
 #include "model/text/text_builders.h"
 #include "model/units/stacks.h"
+#include "model/units/unit_queries.h"
 
 namespace qor {
 namespace {
@@ -130,7 +131,7 @@ void study_weapon(const Parley& parley, int prerequisite)
 
 void deliver_unit(const Parley& parley, int unit, int destination)
 {
-    const UnitType& type = unit_types[units[unit].type];
+    const UnitType& type = type_of(unit);
     if (type.obsolete_by >= 0 && knows_advance(parley.computer, type.obsolete_by)) {
         decline_troops(parley);
         return;

@@ -9,6 +9,7 @@
 #include "model/map/squares.h"
 #include "model/map/tiles.h"
 #include "model/units/stacks.h"
+#include "model/units/unit_queries.h"
 
 namespace qor {
 
@@ -33,7 +34,7 @@ void count_stack_near(int city, int x, int y)
     int counted = 0;
     for (const int unit : units_at(x, y)) {
         UnitFlags& flags = units[unit].flags;
-        if (unit_types[units[unit].type].role >= UnitRole::Settle || flags.has(UnitFlag::CountedIntruder))
+        if (type_of(unit).role >= UnitRole::Settle || flags.has(UnitFlag::CountedIntruder))
             continue;
         ++counted;
         if (flags.has(UnitFlag::WarnedIntruder))

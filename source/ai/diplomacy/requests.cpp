@@ -4,6 +4,7 @@
 #include "engine/treaties/treaty_breaking.h"
 #include "model/cities/city_queries.h"
 #include "model/map/tiles.h"
+#include "model/units/unit_queries.h"
 
 namespace qor::diplomacy {
 namespace {
@@ -93,8 +94,8 @@ private:
         for (int unit = 0; unit < game.unit_count; ++unit) {
             const int x = units[unit].x;
             const int y = units[unit].y;
-            if (units[unit].owner != computer || unit_types[units[unit].type].role >= UnitRole::Diplomacy ||
-                !is_on_map(x, y) || is_ocean(x, y) || nearest_city(x, y, human) == none || nearest_city_distance > 2)
+            if (units[unit].owner != computer || type_of(unit).role >= UnitRole::Diplomacy || !is_on_map(x, y) ||
+                is_ocean(x, y) || nearest_city(x, y, human) == none || nearest_city_distance > 2)
                 continue;
             const int home = nearest_city(x, y, computer);
             if (home == none)

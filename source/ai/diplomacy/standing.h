@@ -4,6 +4,7 @@
 #include "base/numbers.h"
 #include "base/random.h"
 #include "model/map/bodies.h"
+#include "model/nations/character.h"
 #include "model/nations/treaties.h"
 #include "model/nations/wonders.h"
 #include "model/records/tables.h"
@@ -12,8 +13,6 @@
 #include <algorithm>
 
 namespace qor::diplomacy {
-
-inline constexpr TreatyFlags war_marks{TreatyFlag::Aggressor, TreatyFlag::AggressorRecent};
 
 /// Sums of gold are bargained over in purses of this size.
 inline constexpr int purse = 50;
@@ -55,10 +54,8 @@ inline int advances_of(int nation)   { return nations[nation].advance_count; }
 inline int gold_of(int nation)       { return nations[nation].treasury; }
 inline int reputation_of(int nation) { return nations[nation].reputation; }
 inline int nukes_of(int nation)      { return nations[nation].units_alive[UnitTypeId::NuclearMissile]; }
-inline int trait_of(int nation, int trait) { return tribes[nations[nation].tribe].personality[trait]; }
 
 inline bool is_strongest(int nation) { return rank_of(nation) == strongest_rank; }
-inline bool has_senate(int nation)   { return nations[nation].government >= Government::Republic; }
 
 inline bool has_grievance(int nation, int against) { return treaty(nation, against).has(TreatyFlag::Grievance); }
 inline bool is_aggressor(int nation, int toward)   { return treaty(nation, toward).has(TreatyFlag::Aggressor); }
@@ -90,11 +87,6 @@ inline bool outranks_or_equals_both(int nation, int one, int another)
 inline bool has_peace_wonder(int nation)
 {
     return nation_has_wonder(nation, WonderId::Walls) || nation_has_wonder(nation, WonderId::Peacekeeping);
-}
-
-inline bool has_intelligence_on(int nation, int other)
-{
-    return treaty(nation, other).has(TreatyFlag::Embassy) || has_embassy_wonder(nation);
 }
 
 inline int count_wars(int nation)

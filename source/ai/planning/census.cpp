@@ -3,6 +3,7 @@
 #include "model/cities/production_item.h"
 #include "model/map/geometry.h"
 #include "model/map/tiles.h"
+#include "model/nations/character.h"
 #include "model/nations/goals.h"
 #include "model/nations/treaties.h"
 #include "model/nations/wonders.h"
@@ -158,10 +159,8 @@ private:
     /// How many of the settlers on a land mass with cities should work the land.
     int worker_quota(const Unit& settler, int body) const
     {
-        const int cities_per_worker = nation_.government < Government::Monarchy   ? 4
-                                      : nation_.government < Government::Republic ? 3
-                                                                                  : 2;
-        const int expansion = tribes[nation_.tribe].personality[Trait::Expansion];
+        const int cities_per_worker = nation_.government < Government::Monarchy ? 4 : !has_senate(nation_) ? 3 : 2;
+        const int expansion = trait_of(nation_, Trait::Expansion);
         int quota = (cities_per_worker / 2 - expansion + nation_.body_cities[body] - 1) / cities_per_worker;
         if (settler.type == UnitTypeId::Engineers)
             ++quota;

@@ -16,7 +16,7 @@ bool within_drop_range(const City& from, const City& to)
 
 bool can_paradrop(int unit)
 {
-    return unit_types[units[unit].type].has(UnitAbility::Paradrop);
+    return type_of(unit).has(UnitAbility::Paradrop);
 }
 
 bool holds_paratrooper(const City& city)

@@ -2,6 +2,7 @@
 #include "engine/city/production_change.h"
 #include "model/map/bodies.h"
 #include "model/nations/advances.h"
+#include "model/nations/character.h"
 #include "model/nations/treaties.h"
 #include "model/records/tables.h"
 #include "model/rules/rule_tables.h"
@@ -76,7 +77,7 @@ int sites_per_city(const Nation& nation, int body)
     if (game.game_flags.has(GameFlag::LargeMap))
         ++sites;
     if (nation.body_flags[body].empty())
-        sites += tribes[nation.tribe].personality[Trait::Expansion] + 1;
+        sites += trait_of(nation, Trait::Expansion) + 1;
     return sites;
 }
 

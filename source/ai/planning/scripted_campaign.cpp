@@ -20,9 +20,6 @@ constexpr Point southern_objective{67, 91};
 constexpr int first_thrust_turn = 4;
 constexpr int last_thrust_turn = 12;
 
-constexpr UnitFlag northern_thrust = UnitFlag::ScriptMarkA;
-constexpr UnitFlag southern_thrust = UnitFlag::ScriptMarkB;
-
 bool exists(Point square)
 {
     return is_on_map(square.x, square.y);
@@ -51,11 +48,11 @@ bool needed_at_first_objective(const Unit& unit)
 void join_a_thrust(int index)
 {
     UnitFlags& flags = units[index].flags;
-    if (!flags.has_any({northern_thrust, southern_thrust}))
-        flags.set(rand() % 3 != 0 ? northern_thrust : southern_thrust);
-    if (flags.has(northern_thrust) && exists(northern_objective) && !is_held(northern_objective))
+    if (!flags.has_any({UnitFlag::NorthernThrust, UnitFlag::SouthernThrust}))
+        flags.set(rand() % 3 != 0 ? UnitFlag::NorthernThrust : UnitFlag::SouthernThrust);
+    if (flags.has(UnitFlag::NorthernThrust) && exists(northern_objective) && !is_held(northern_objective))
         march_on(index, northern_objective);
-    if (flags.has(southern_thrust) && exists(southern_gateway) && exists(southern_objective) &&
+    if (flags.has(UnitFlag::SouthernThrust) && exists(southern_gateway) && exists(southern_objective) &&
         !(is_held(southern_gateway) && is_held(southern_objective)))
         march_on(index, southern_objective);
 }
@@ -73,7 +70,7 @@ bool follow_scripted_campaign(int index)
 
     if (needed_at_first_objective(unit)) {
         march_on(index, first_objective);
-        unit.flags.clear({northern_thrust, southern_thrust});
+        unit.flags.clear({UnitFlag::NorthernThrust, UnitFlag::SouthernThrust});
         return true;
     }
     if (unit.type == UnitTypeId::Tanks && game.turn >= first_thrust_turn && game.turn <= last_thrust_turn)

@@ -5,6 +5,7 @@
 #include "model/cities/production_item.h"
 #include "model/map/squares.h"
 #include "model/map/tiles.h"
+#include "model/nations/character.h"
 #include "model/units/adjacency.h"
 #include "model/units/stacks.h"
 #include "model/units/terrain_work.h"
@@ -209,8 +210,8 @@ int wish_for_settler(const CitySituation& s)
         s.foreign_units != 0 || s.calc.settlers != 0 || s.posture == ContinentPolicy::Defend || s.size <= 2)
         return 0;
     const bool remote = steps_to_nearest_own_city(s) > 8;
-    const bool thriving = s.size > 6 && s.nation.government >= Government::Republic && s.food_surplus > 0 &&
-                          s.posture != ContinentPolicy::Attack;
+    const bool thriving =
+        s.size > 6 && has_senate(s.nation) && s.food_surplus > 0 && s.posture != ContinentPolicy::Attack;
     return (remote ? 1 : 0) + (thriving ? 1 : 0);
 }
 
@@ -258,10 +259,10 @@ void judge_defence(CitySituation& s)
 
 CitySituation::CitySituation(int city_index)
     : index(city_index), city(cities[index]), owner(city.owner), nation(nations[owner]),
-      top_human(nations[game.top_human_rank]), human(is_human(owner)), body(tile_body(city.x, city.y)),
-      posture(nation.body_policy[body]), aggression(tribes[nation.tribe].personality[Trait::Aggression]),
-      expansion(tribes[nation.tribe].personality[Trait::Expansion]),
-      civility(tribes[nation.tribe].personality[Trait::Civility]), size(city.size), calc(city_calc)
+      top_human(nations[game.top_human_rank]), human(is_human(owner)), body(body_of(city)),
+      posture(nation.body_policy[body]), aggression(trait_of(nation, Trait::Aggression)),
+      expansion(trait_of(nation, Trait::Expansion)), civility(trait_of(nation, Trait::Civility)), size(city.size),
+      calc(city_calc)
 {
     war_footing = is_on_war_footing(*this);
     war_elsewhere = has_war_elsewhere(*this);

@@ -3,6 +3,7 @@
 
 #include "engine/city/city_calc.h"
 #include "model/cities/city_queries.h"
+#include "model/cities/production_item.h"
 #include "model/nations/advances.h"
 #include "model/nations/humans.h"
 #include "model/nations/wonders.h"
@@ -101,11 +102,6 @@ struct CitySituation {
     DefenceNeed need = DefenceNeed::Met;
     bool urgent = false; ///< undefended, or two defenders short
 };
-
-constexpr bool is_ship_part_item(int item)
-{
-    return -item >= ImprovementId::ShipStructure && -item <= ImprovementId::ShipModule;
-}
 
 /// The units of the defending role in the city.
 int count_defenders(const City& city);

@@ -3,6 +3,7 @@
 #include "base/numbers.h"
 #include "engine/nation/spaceship.h"
 #include "model/nations/buildable.h"
+#include "model/nations/character.h"
 
 namespace qor {
 namespace {
@@ -67,7 +68,7 @@ private:
         const Nation& them = nations[other];
         const bool worth_it =
             type_ == UnitTypeId::Spy || lead_in_advances(s_, them) >= 8 || game.power_rank[other] == strongest_rank;
-        const bool safe = allied(s_.owner, other) || them.government < Government::Republic ||
+        const bool safe = allied(s_.owner, other) || !has_senate(them) ||
                           them.body_attack[s_.body] <= s_.nation.body_units[s_.body] || s_.cities_on_body() == 0;
         return game.power_rank[other] >= game.power_rank[s_.owner] && worth_it && safe;
     }

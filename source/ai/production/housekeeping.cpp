@@ -50,7 +50,7 @@ bool can_spare_troops(const CitySituation& s, int index)
 int first_unit_of_role(const City& city, int role)
 {
     for (const int unit : units_at(city.x, city.y)) {
-        if (unit_types[units[unit].type].role == role)
+        if (type_of(unit).role == role)
             return unit;
     }
     return none;

@@ -2,6 +2,7 @@
 #include "base/numbers.h"
 #include "engine/nation/spaceship.h"
 #include "model/nations/buildable.h"
+#include "model/nations/character.h"
 #include "model/nations/spaceship_state.h"
 
 namespace qor {
@@ -45,7 +46,7 @@ int rate_police(const CitySituation& s)
     if (s.has_wonder(WonderId::Police))
         return unwanted;
     int unrest = s.calc.aggressive_units * (s.nation.government == Government::Democracy ? 2 : 1);
-    if (s.nation.government >= Government::Republic && unrest != 0 && s.calc.happy - s.calc.unhappy < 2)
+    if (has_senate(s.nation) && unrest != 0 && s.calc.happy - s.calc.unhappy < 2)
         unrest += 2;
     return 10 - unrest;
 }

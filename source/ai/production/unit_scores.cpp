@@ -4,6 +4,7 @@
 #include "base/numbers.h"
 #include "model/map/bodies.h"
 #include "model/nations/buildable.h"
+#include "model/nations/character.h"
 
 namespace qor {
 namespace {
@@ -206,7 +207,7 @@ private:
     {
         const int towns = s_.cities_on_body();
         if (s_.nation.government >= Government::Monarchy) {
-            const bool senate = s_.nation.government >= Government::Republic;
+            const bool senate = has_senate(s_.nation);
             if (on_body_ < (senate ? clamp(towns - 1, 1, 6) : clamp(towns / 2, 1, 3)))
                 score /= 2;
             if (on_body_ < towns / (senate ? 4 : 5))

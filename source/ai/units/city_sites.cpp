@@ -4,6 +4,7 @@
 #include "engine/outside/map_display.h"
 #include "engine/outside/screens.h"
 #include "engine/units/unit_lifecycle.h"
+#include "model/cities/city_queries.h"
 #include "model/map/bodies.h"
 
 namespace qor::unit_ai {
@@ -12,7 +13,6 @@ namespace {
 constexpr int poorest_site = site_clear_of_cities;
 constexpr int richest_site = 15;
 constexpr int founder_patience = 4; ///< looks within one turn
-constexpr int largest_city_to_join = 9;
 
 struct Site {
     int rating = 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ai/units/unit_intent.h"
+#include "model/cities/city_queries.h"
 #include "model/map/squares.h"
 #include "model/map/tiles.h"
 #include "model/nations/treaties.h"
@@ -139,10 +140,6 @@ struct Best {
     }
 };
 
-inline const UnitType& type_of(int unit)
-{
-    return unit_types[units[unit].type];
-}
 inline const TerrainRule& terrain_at(int x, int y)
 {
     return terrain_rules[tile_terrain(x, y)];
@@ -154,10 +151,6 @@ inline bool has_units(int x, int y)
 inline bool stands_alone(int unit)
 {
     return units[unit].prev_in_stack < 0 && units[unit].next_in_stack < 0;
-}
-inline int body_of(const City& city)
-{
-    return tile_body(city.x, city.y);
 }
 
 /// In move points.

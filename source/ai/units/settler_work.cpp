@@ -1,15 +1,14 @@
 // Improving the land: what any settler does on the square that it passes, and how a worker finds its next job.
 #include "ai/units/stages.h"
 #include "model/map/bodies.h"
+#include "model/map/geometry.h"
 #include "model/nations/advances.h"
+#include "model/nations/character.h"
 #include "model/units/adjacency.h"
 #include "model/units/terrain_work.h"
 
 namespace qor::unit_ai {
 namespace {
-
-/// The real distance that a city's area reaches.
-constexpr int city_reach = 2;
 
 bool needs_road(int nation, int x, int y)
 {
@@ -79,7 +78,7 @@ Stage improve_square(Decision& d, bool sent)
 
 bool land_has_room(const Decision& d)
 {
-    const int appetite = tribes[d.nation.tribe].personality[Trait::Expansion] + 1;
+    const int appetite = trait_of(d.nation, Trait::Expansion) + 1;
     return d.nation.body_cities[d.body] * 16 < map_bodies[d.body].site_count * appetite;
 }
 

@@ -5,6 +5,7 @@
 #include "model/nations/goals.h"
 #include "model/records/tables.h"
 #include "model/rules/rule_tables.h"
+#include "model/units/unit_queries.h"
 
 namespace qor {
 
@@ -63,7 +64,7 @@ inline constexpr char ToForwardBase = 'a';
 /// The type's role, except that a settler marked for work is a `GoalKind::Worker`.
 inline int effective_unit_role(int unit)
 {
-    const int role = unit_types[units[unit].type].role;
+    const int role = type_of(unit).role;
     return role == UnitRole::Settle && units[unit].flags.has(UnitFlag::Worker) ? GoalKind::Worker : role;
 }
 

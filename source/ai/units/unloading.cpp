@@ -140,9 +140,8 @@ bool has_room_to_land(const Decision& d, int x, int y)
 
 void ask_for_escort(const Decision& d)
 {
-    const int y = (d.y + d.record.goto_y) / 2;
-    const int x = (d.x + d.record.goto_x) / 2;
-    add_ai_goal(d.owner, (x & ~1) | (y & 1), y, UnitRole::NavalCombat, 3);
+    const Point halfway = snap_to_tile((d.x + d.record.goto_x) / 2, (d.y + d.record.goto_y) / 2);
+    add_ai_goal(d.owner, halfway.x, halfway.y, UnitRole::NavalCombat, 3);
 }
 
 int count_landing_squares(int nation, NearSquare berth)

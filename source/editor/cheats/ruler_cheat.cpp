@@ -5,6 +5,7 @@
 #include "editor/cheats/nation_cheats.h"
 #include "engine/research/research.h"
 #include "engine/research/research_choice.h"
+#include "model/nations/character.h"
 #include "model/nations/nation_texts.h"
 #include "model/nations/treaties.h"
 #include "model/rules/rule_tables.h"
@@ -84,7 +85,7 @@ void make_name_own(std::int16_t& handle, FixedString<24>& own)
 void edit_names(int nation)
 {
     constexpr int max_name_length = 23;
-    Tribe& tribe = tribes[nations[nation].tribe];
+    Tribe& tribe = tribe_of(nation);
     NationNames& names = nation_names[nation];
     make_name_own(tribe.leader, names.leader);
     make_name_own(tribe.plural, names.plural);

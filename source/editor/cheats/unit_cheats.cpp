@@ -136,11 +136,6 @@ bool edit_unit_once(int index)
     return true;
 }
 
-int unit_at_cursor()
-{
-    return is_on_map(cursor_x, cursor_y) ? first_unit_at(cursor_x, cursor_y) : none;
-}
-
 } // namespace
 
 void cheat_create_unit()
@@ -165,7 +160,7 @@ void cheat_create_unit()
 
 void cheat_delete_units_at_cursor()
 {
-    const int unit = unit_at_cursor();
+    const int unit = first_unit_at_cursor();
     if (unit == none)
         return;
     delete_stack(unit);
@@ -174,7 +169,7 @@ void cheat_delete_units_at_cursor()
 
 void cheat_edit_unit()
 {
-    int unit = unit_at_cursor();
+    int unit = first_unit_at_cursor();
     if (stack_size(unit) > 1)
         unit = pick_unit_from_stack(unit, label_text(Label::ChooseUnit), true);
     while (is_valid_unit(unit) && edit_unit_once(unit)) {

@@ -35,11 +35,6 @@ constexpr Point Fields[Value::Count]{{179, 92}, {355, 92}, {67, 168}, {288, 168}
 
 constexpr Label captions[Value::Count]{Label::EditCost, Label::Upkeep, Label::Prerequisite, Label::EditObsoleteBy};
 
-bool is_wonder(int item)
-{
-    return item >= ImprovementId::FirstWonder;
-}
-
 void load_improvement_rows()
 {
     for (int item = 0; item < improvement_slots; ++item) {
@@ -49,7 +44,7 @@ void load_improvement_rows()
         row[Value::Cost] = improvement.cost;
         row[Value::Upkeep] = improvement.upkeep;
         row[Value::Prerequisite] = improvement.prereq;
-        row[Value::Expiry] = is_wonder(item) ? wonder_expiry[item - ImprovementId::FirstWonder] : AdvanceId::None;
+        row[Value::Expiry] = is_wonder(item) ? wonder_expiry[wonder_of(item)] : AdvanceId::None;
     }
 }
 
@@ -63,7 +58,7 @@ void store_improvement_rows()
         improvement.upkeep = wrap_u8(row[Value::Upkeep]);
         improvement.prereq = wrap_i8(row[Value::Prerequisite]);
         if (is_wonder(item))
-            wonder_expiry[item - ImprovementId::FirstWonder] = wrap_i8(row[Value::Expiry]);
+            wonder_expiry[wonder_of(item)] = wrap_i8(row[Value::Expiry]);
     }
 }
 
@@ -165,8 +160,7 @@ Sprite* ImprovementEditor::icon() const
 {
     if (current == ImprovementId::Nothing)
         return nullptr;
-    return is_wonder(current) ? &art_sprites.wonder_icons[current - ImprovementId::FirstWonder]
-                              : &art_sprites.improvement_icons[current];
+    return is_wonder(current) ? &art_sprites.wonder_icons[wonder_of(current)] : &art_sprites.improvement_icons[current];
 }
 
 void ImprovementEditor::on_icon()

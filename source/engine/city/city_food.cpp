@@ -6,6 +6,7 @@
 #include "engine/outside/question.h"
 #include "engine/trade/trade_routes.h"
 #include "engine/units/unit_lifecycle.h"
+#include "model/units/unit_queries.h"
 
 namespace qor {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 int first_supported_settler()
 {
     for (int unit = 0; unit < game.unit_count; ++unit) {
-        if (this_city::supports(units[unit]) && unit_types[units[unit].type].role == UnitRole::Settle)
+        if (this_city::supports(units[unit]) && type_of(unit).role == UnitRole::Settle)
             return unit;
     }
     return none;
@@ -33,7 +34,7 @@ void stop_sending_food(int partner)
 /// A computer city that no human has seen keeps its settler.
 void lose_settler(int settler)
 {
-    set_string_slot(1, unit_types[units[settler].type].name);
+    set_string_slot(1, type_of(settler).name);
     city_turn_message("FAMINE0", false, {});
     if (this_city::owner_is_human() || this_city::record().known_by.has_any(game.human_mask))
         destroy_unit_and_redraw(settler);

@@ -3,6 +3,7 @@
 #include "engine/city/current_city.h"
 #include "engine/city/turn_steps.h"
 #include "engine/outside/outside.h"
+#include "model/map/geometry.h"
 #include "model/text/labels.h"
 
 namespace qor {
@@ -10,7 +11,6 @@ namespace {
 
 constexpr int carry_on = 0;
 constexpr int visit_city = 1;
-constexpr int city_reach = 2;
 
 Question news_of_city(std::string_view key, Picture picture)
 {

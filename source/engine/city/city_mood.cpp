@@ -3,6 +3,7 @@
 #include "engine/city/city_economy.h"
 #include "engine/city/current_city.h"
 #include "model/units/stacks.h"
+#include "model/units/unit_queries.h"
 
 #include <algorithm>
 
@@ -59,7 +60,7 @@ int martial_law()
 {
     int soldiers = 0;
     for (const int unit : units_at(this_city::record().x, this_city::record().y))
-        soldiers += unit_types[units[unit].type].attack > 0;
+        soldiers += type_of(unit).attack > 0;
     return std::min(soldiers, max_martial_law_units) * (this_city::government() == Government::Collective ? 2 : 1);
 }
 

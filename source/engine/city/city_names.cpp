@@ -1,6 +1,7 @@
 // Naming a new city from its tribe's list in CITY.TXT.
 #include "base/strings.h"
 #include "engine/city/city_lifecycle.h"
+#include "model/nations/character.h"
 #include "model/records/tables.h"
 #include "model/rules/rule_tables.h"
 #include "model/text/string_heap.h"
@@ -25,7 +26,7 @@ bool count_off_names(int& remaining)
 
 void pick_city_name(int city)
 {
-    Tribe& tribe = tribes[nations[cities[city].owner].tribe];
+    Tribe& tribe = tribe_of(cities[city].owner);
     // The second attempt starts the list again, after all names have been used.
     for (int attempt = 0; attempt < 2; ++attempt) {
         int remaining = ++tribe.city_names_used;

@@ -9,6 +9,7 @@
 #include "model/map/geometry.h"
 #include "model/map/tiles.h"
 #include "model/nations/nation_texts.h"
+#include "model/units/unit_queries.h"
 
 namespace qor {
 namespace {
@@ -54,7 +55,7 @@ void disband_unsupported_unit()
 {
     const int unit = farthest_unit(needs_support);
     if (this_city::owner_is_human()) {
-        set_string_slot(1, unit_types[units[unit].type].name);
+        set_string_slot(1, type_of(unit).name);
         city_turn_message("SUPPORT", false, Picture::unit_type(units[unit].type));
     }
     destroy_unit_and_redraw(unit);
@@ -76,7 +77,7 @@ bool disband_for_order()
         nation.government_score[Government::Democracy] = hopeless_government;
         return false;
     }
-    if (unit_types[units[unit].type].domain != Domain::Land)
+    if (type_of(unit).domain != Domain::Land)
         return false;
     this_city::record().flags.clear(disorder_flags);
     delete_unit(unit);

@@ -2,6 +2,7 @@
 #include "engine/city/calc_steps.h"
 #include "engine/city/current_city.h"
 #include "engine/movement/path_finding.h"
+#include "model/cities/city_queries.h"
 #include "model/map/squares.h"
 #include "model/map/tiles.h"
 #include "model/units/stacks.h"
@@ -61,7 +62,7 @@ RoadLink find_capital_link()
 
     const City& city = this_city::record();
     const City& capital = cities[city_calc.palace_city];
-    if (tile_body(city.x, city.y) == tile_body(capital.x, capital.y))
+    if (body_of(city) == body_of(capital))
         return road_connection(city.owner, city.x, city.y, capital.x, capital.y);
     if (this_city::has(ImprovementId::Airport) && city_has_improvement(city_calc.palace_city, ImprovementId::Airport))
         return RoadLink::Road;

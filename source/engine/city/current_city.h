@@ -6,6 +6,7 @@
 #include "model/cities/city_queries.h"
 #include "model/cities/production_item.h"
 #include "model/nations/advances.h"
+#include "model/nations/character.h"
 #include "model/nations/wonders.h"
 #include "model/rules/rule_tables.h"
 
@@ -66,7 +67,7 @@ inline bool owner_has_wonder(int wonder)
 }
 inline int owner_trait(int trait)
 {
-    return tribes[nation().tribe].personality[trait];
+    return trait_of(nation(), trait);
 }
 
 inline bool has_minster()

@@ -24,18 +24,6 @@ constexpr bool is_building(int improvement)
 {
     return improvement <= ImprovementId::LastBuilding;
 }
-constexpr bool is_ship_part(int improvement)
-{
-    return improvement >= ImprovementId::ShipStructure && improvement <= ImprovementId::ShipModule;
-}
-constexpr bool is_wonder(int improvement)
-{
-    return improvement >= ImprovementId::FirstWonder;
-}
-constexpr int wonder_of(int improvement)
-{
-    return improvement - ImprovementId::FirstWonder;
-}
 constexpr int ship_group_of(int improvement)
 {
     return improvement - ImprovementId::ShipStructure;

@@ -126,7 +126,7 @@ int change_production(int city, int item)
 void rechoose_nation_production(int nation, int body)
 {
     for (int city = 0; city < game.city_count; ++city) {
-        if (cities[city].owner == nation && (body < 0 || tile_body(cities[city].x, cities[city].y) == body))
+        if (cities[city].owner == nation && (body < 0 || body_of(cities[city]) == body))
             change_production(city, automatic_item);
     }
 }

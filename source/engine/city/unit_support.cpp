@@ -3,6 +3,7 @@
 #include "engine/city/current_city.h"
 #include "model/map/geometry.h"
 #include "model/map/tiles.h"
+#include "model/units/unit_queries.h"
 
 namespace qor {
 namespace {
@@ -111,7 +112,7 @@ int count_supported_unit(int unit, int government)
 {
     if (++city_calc.units_counted <= free_units_under(government))
         return 0;
-    if (government == Government::Theocracy && unit_types[units[unit].type].has(UnitAbility::FreeUnderTheocracy))
+    if (government == Government::Theocracy && type_of(unit).has(UnitAbility::FreeUnderTheocracy))
         return 0;
     units[unit].flags.set(UnitFlag::NeedsSupport);
     return ++city_calc.shield_upkeep;

@@ -3,6 +3,7 @@
 #include "engine/city/current_city.h"
 #include "engine/city/turn_steps.h"
 #include "engine/movement/path_finding.h"
+#include "model/cities/city_queries.h"
 #include "model/map/squares.h"
 #include "model/map/tiles.h"
 #include "model/nations/goals.h"
@@ -78,7 +79,7 @@ bool is_open_to_work(Point square)
 bool wish_for_link_to(const City& target)
 {
     const City& city = this_city::record();
-    if (tile_body(target.x, target.y) != tile_body(city.x, city.y) ||
+    if (tile_body(target.x, target.y) != body_of(city) ||
         step_distance(city.x, city.y, target.x, target.y) > max_link_distance)
         return false;
     const std::optional<Point> gap = first_gap_toward(target);
@@ -95,7 +96,7 @@ bool wish_for_link_to(const City& target)
 bool find_road_link_wish()
 {
     const City& city = this_city::record();
-    if (this_city::nation().body_cities[tile_body(city.x, city.y)] <= 1)
+    if (this_city::nation().body_cities[body_of(city)] <= 1)
         return false;
     for (const bool abroad : {false, true}) {
         for (int other = 0; other < game.city_count; ++other) {

@@ -299,7 +299,7 @@ private:
         if (is_human(defender_.nation))
             computer_player().send_transports_to_city(attack_.city);
         else
-            rechoose_nation_production(defender_.nation, tile_body(city.x, city.y));
+            rechoose_nation_production(defender_.nation, body_of(city));
     }
 
     void raze_city()

@@ -1,7 +1,6 @@
 // How strong each side of an attack is, and which unit of a stack defends.
-#include "engine/combat/attack.h"
-
 #include "base/resettable.h"
+#include "engine/combat/attack.h"
 #include "model/cities/city_queries.h"
 #include "model/map/tiles.h"
 #include "model/nations/advances.h"
@@ -44,7 +43,7 @@ int anti_air_factor(const UnitType& aircraft)
 
 const UnitType* attacker_type(int attacker)
 {
-    return attacker < 0 ? nullptr : &unit_types[units[attacker].type];
+    return attacker < 0 ? nullptr : &type_of(attacker);
 }
 
 void record_square(int unit)
@@ -77,7 +76,7 @@ int cover_of(const Unit& unit, const UnitType* enemy)
 
 int rate_defender(int unit, int attacker)
 {
-    const UnitType& type = unit_types[units[unit].type];
+    const UnitType& type = type_of(unit);
     const UnitType* enemy = attacker_type(attacker);
     const bool enemy_flies = enemy && enemy->domain == Domain::Air;
 
@@ -237,7 +236,7 @@ bool is_city_walled(int city, int nation)
 
 int attack_strength(int unit)
 {
-    int strength = unit_types[units[unit].type].attack * strength_scale;
+    int strength = type_of(unit).attack * strength_scale;
     if (units[unit].flags.has(UnitFlag::Veteran))
         strength = half_again(strength);
     if (units[unit].flags.has(UnitFlag::Paradropped))
@@ -267,7 +266,7 @@ int choose_defender(int any_of_stack, int attacker)
     int best = any_of_stack;
     int best_rating = 0;
     for (const int unit : stack_of(any_of_stack)) {
-        if (battle.defender_terrain == Terrain::Ocean && unit_types[units[unit].type].domain == Domain::Land)
+        if (battle.defender_terrain == Terrain::Ocean && type_of(unit).domain == Domain::Land)
             continue;
         if (const int rating = rate_defender(unit, attacker); rating >= best_rating) {
             best = unit;

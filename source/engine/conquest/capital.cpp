@@ -1,8 +1,7 @@
 // What becomes of a government whose capital falls.
-#include "engine/conquest/conquest.h"
-
 #include "engine/city/production_change.h"
 #include "engine/combat/attack.h"
+#include "engine/conquest/conquest.h"
 #include "engine/nation/spaceship.h"
 #include "engine/outside/question.h"
 #include "model/cities/city_queries.h"
@@ -33,7 +32,7 @@ int rate_refuge(int index, const City& capital)
         score *= 2;
     if (city_has_improvement(index, ImprovementId::MissileShield))
         score *= 3;
-    return tile_body(city.x, city.y) == tile_body(capital.x, capital.y) ? score : score / 2;
+    return body_of(city) == body_of(capital) ? score : score / 2;
 }
 
 int best_refuge(int capital_index)

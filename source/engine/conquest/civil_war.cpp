@@ -1,7 +1,6 @@
 // A nation breaks in two, along the sea where it can and otherwise by distance from the capital.
-#include "engine/conquest/conquest.h"
-
 #include "base/scoped_value.h"
+#include "engine/conquest/conquest.h"
 #include "engine/events/triggers.h"
 #include "engine/nation/nation_lifecycle.h"
 #include "engine/outside/outside.h"
@@ -18,11 +17,6 @@ namespace qor {
 namespace {
 
 constexpr int turns_since_imagined_contact = 8;
-
-int body_of_city(int city)
-{
-    return tile_body(cities[city].x, cities[city].y);
-}
 
 int find_rebel_slot()
 {
@@ -83,9 +77,9 @@ Partition deal_bodies(int nation, int capital)
     PerBody<int> citizens{};
     for (int city = 0; city < game.city_count; ++city) {
         if (cities[city].owner == nation)
-            citizens[body_of_city(city)] += cities[city].size;
+            citizens[body_of(cities[city])] += cities[city].size;
     }
-    const int homeland = body_of_city(capital);
+    const int homeland = body_of(cities[capital]);
     Partition partition{.loyal_size = citizens[homeland]};
     for (int body = 0; body < map_body_count; ++body) {
         if (citizens[body] == 0 || body == homeland)
@@ -101,7 +95,7 @@ void split_by_bodies(int loyal, int rebel, const Partition& partition)
     for (int city = 0; city < game.city_count; ++city) {
         if (cities[city].owner != loyal)
             continue;
-        const bool secedes = partition.rebels[body_of_city(city)];
+        const bool secedes = partition.rebels[body_of(cities[city])];
         reveal_city(city, secedes ? loyal : rebel);
         if (secedes)
             transfer_city(city, loyal, rebel);

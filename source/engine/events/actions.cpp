@@ -13,6 +13,7 @@
 #include "model/cities/city_queries.h"
 #include "model/map/squares.h"
 #include "model/map/tiles.h"
+#include "model/music_disc.h"
 #include "model/nations/spaceship_state.h"
 #include "model/rules/rule_tables.h"
 #include "model/support/file_utilities.h"
@@ -24,8 +25,6 @@
 namespace qor {
 namespace {
 
-constexpr int disc_attempts = 10;
-constexpr int first_music_track = 2;
 constexpr char scripted_move_tag = '7';
 
 int resolve_nation(const ScenarioEvent& event, int reference)
@@ -38,12 +37,6 @@ int resolve_nation(const ScenarioEvent& event, int reference)
 bool is_living_nation(int nation)
 {
     return nation != barbarians && is_alive(nation);
-}
-
-/// The game's music discs are known by their numbers of tracks.
-bool is_game_disc(int tracks)
-{
-    return tracks == 10 || tracks == 18 || tracks == 24;
 }
 
 bool suits_new_unit(Point square, int type, int owner)
@@ -182,7 +175,7 @@ bool play_event_cd_track(const ScenarioEvent& event)
 {
     for (int attempt = 0; attempt < disc_attempts; ++attempt) {
         const int tracks = sounds().count_music_tracks();
-        if (!is_game_disc(tracks)) {
+        if (!is_known_disc(tracks)) {
             sounds().close_music_device();
             continue;
         }

@@ -27,7 +27,6 @@ std::string game_file_extension{save_extension};
 
 namespace {
 
-constexpr int months_per_year = 12;
 constexpr std::size_t leader_letters = 2;
 
 const OnReset reset_extension{select_save_extension};

@@ -11,6 +11,7 @@
 #include "model/events/event_list.h"
 #include "model/map/squares.h"
 #include "model/map/tiles.h"
+#include "model/nations/character.h"
 #include "model/rules/rules_file.h"
 #include "model/support/fatal_error.h"
 #include "model/support/file_utilities.h"
@@ -70,7 +71,7 @@ void mark_custom(std::int16_t& handle, bool custom = true)
 
 void restore_player_texts(const Tribe& saved)
 {
-    Tribe& tribe = tribes[nations[game.player_nation].tribe];
+    Tribe& tribe = tribe_of(game.player_nation);
     mark_custom(tribe.leader);
     mark_custom(tribe.plural, saved.plural < 0);
     mark_custom(tribe.adjective, saved.adjective < 0);

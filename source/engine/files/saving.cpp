@@ -30,8 +30,8 @@ void turn_game_into_scenario()
 {
     credit_starting_advances();
     for (int nation = first_nation; nation < nation_slots; ++nation) {
-        nations[nation].flags.clear(
-            {NationFlag::Overthrown, NationFlag::Revolution, NationFlag::BonusAdvanceDue, NationFlag::PolicyMark});
+        nations[nation].flags.clear({NationFlag::Overthrown, NationFlag::Revolution, NationFlag::BonusAdvanceDue,
+                                     NationFlag::GovernmentChoiceDue});
     }
 }
 

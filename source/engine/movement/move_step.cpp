@@ -107,7 +107,7 @@ bool make_step(int unit, int direction, MoveMode mode)
 
 Step::Step(int mover, int heading, MoveMode how)
     : unit(mover), direction(heading), mode(how), owner(units[mover].owner),
-      type(unit_types[units[mover].type]), from{units[mover].x, units[mover].y},
+      type(type_of(mover)), from{units[mover].x, units[mover].y},
       to(heading == stay_in_place ? from : step_from(from.x, from.y, heading))
 {
 }
@@ -138,7 +138,7 @@ bool move_unit_interactive(int unit, int direction)
 
 void note_transport_stopped(int unit)
 {
-    if (unit_types[units[unit].type].role == UnitRole::SeaTransport)
+    if (type_of(unit).role == UnitRole::SeaTransport)
         units[unit].aux = wrap_u8(game.turn & 7);
 }
 

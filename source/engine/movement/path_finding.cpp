@@ -64,7 +64,7 @@ int blind_step_cost(int unit, Point to)
 {
     const Point from{units[unit].x, units[unit].y};
     const int full_move = PathCost::MovePoint * cosmic.road_multiplier;
-    if (unit_types[units[unit].type].domain != Domain::Land)
+    if (type_of(unit).domain != Domain::Land)
         return full_move;
     if (both_have(from, to, TileFlag::Railroad))
         return PathCost::Railroad;

@@ -120,7 +120,7 @@ void wake_explorers(const Step& step)
         count_stack_role(step.unit, UnitRole::Attack) == 0 || !beside_unexplored_shore(step.to, step.owner))
         return;
     for (const int unit : stack_of(step.unit)) {
-        const UnitType& type = unit_types[units[unit].type];
+        const UnitType& type = type_of(unit);
         if (type.role == UnitRole::Attack && type.attack == 0 && units[unit].moves_spent == 0)
             units[unit].orders = UnitOrder::None;
     }
@@ -133,7 +133,7 @@ void go_aboard(const Step& step)
     set_unit_sentry(step.unit);
     end_unit_moves(step.unit);
     for (const int ship : stack_of(step.unit)) {
-        if (unit_types[units[ship].type].domain != Domain::Sea || move_allowance(ship) < units[ship].moves_spent)
+        if (type_of(ship).domain != Domain::Sea || move_allowance(ship) < units[ship].moves_spent)
             continue;
         assign_ship_cargo(ship, false);
         if (step.record().goto_x == ship) {

@@ -78,7 +78,7 @@ bool blocked_by_aircraft(const Step& step)
 
 bool meets_protected_diplomat(const Step& step)
 {
-    return unit_types[units[step.occupant].type].role == UnitRole::Diplomacy && stack_size(step.occupant) == 1 &&
+    return type_of(step.occupant).role == UnitRole::Diplomacy && stack_size(step.occupant) == 1 &&
            treaty(step.owner, step.holder).has_any({TreatyFlag::Ceasefire, TreatyFlag::Peace});
 }
 
@@ -139,7 +139,7 @@ void expel_diplomat(const Step& step)
 /// False when it comes to an attack after all.
 bool deal_with_diplomat(const Step& step)
 {
-    set_string_slot(1, unit_types[units[step.occupant].type].name);
+    set_string_slot(1, type_of(step.occupant).name);
     const int nearest = nearest_city(step.to.x, step.to.y);
     if (nearest == none || cities[nearest].owner != step.owner) {
         if (is_human(step.owner))

@@ -84,7 +84,7 @@ std::optional<Point> find_second_site(const City& capital)
     for (int direction = 0; direction < direction_count; ++direction) {
         const int x = wrap_x(capital.x + second_city_distance * direction_offsets[direction].x);
         const int y = capital.y + second_city_distance * direction_offsets[direction].y;
-        if (!is_on_map(x, y) || land_body_at(x, y) != tile_body(capital.x, capital.y) || !has_room_for_city(x, y))
+        if (!is_on_map(x, y) || land_body_at(x, y) != body_of(capital) || !has_room_for_city(x, y))
             continue;
         const int terrain = tile_terrain(x, y);
         if (terrain != Terrain::Grassland && terrain != Terrain::Plains)

@@ -5,6 +5,7 @@
 #include "engine/city/city_turn.h"
 #include "model/cities/city_queries.h"
 #include "model/nations/advances.h"
+#include "model/nations/character.h"
 #include "model/nations/wonders.h"
 #include "model/rules/rule_tables.h"
 
@@ -46,11 +47,6 @@ int count_cities(int nation)
 int cities_with(int nation, int improvement)
 {
     return sum_over_cities(nation, [&](int city) { return city_has_improvement(city, improvement); });
-}
-
-bool has_senate(int nation)
-{
-    return nations[nation].government >= Government::Republic;
 }
 
 bool neglects_caravans(int nation)
@@ -219,7 +215,7 @@ int foreign_advisor_opinion(int nation, int era)
     const bool at_war_with_all = count_treaties(nation, TreatyFlag::War) == contacts;
     if (record.reputation > (at_war_with_all ? 1 : 2))
         return Foreign::Distrusted;
-    if (!record.flags.has(NationFlag::DiplomaticMark))
+    if (!record.flags.has(NationFlag::HasTradedAdvances))
         return Foreign::Undecided;
     const bool knows_all = has_embassy_wonder(viewing_nation);
     const int known = count_other_nations(

@@ -6,7 +6,9 @@
 #include "engine/outside/outside.h"
 #include "model/cities/city_queries.h"
 #include "model/nations/advances.h"
+#include "model/nations/character.h"
 #include "model/nations/nation_texts.h"
+#include "model/nations/treaties.h"
 #include "model/nations/wonders.h"
 #include "model/rules/rule_tables.h"
 #include "model/text/string_heap.h"
@@ -75,8 +77,7 @@ void proclaim_government(int nation, int government)
 
 bool viewer_follows(int nation)
 {
-    return treaty(viewing_nation, nation).has(TreatyFlag::Embassy) || has_embassy_wonder(viewing_nation) ||
-           game.reveal_all != 0;
+    return has_intelligence_on(viewing_nation, nation) || game.reveal_all != 0;
 }
 
 /// The news comes in two parts: the overthrow, and at the next request the government that has emerged.
@@ -192,7 +193,7 @@ void choose_ai_government(int nation, bool under_attack)
 bool senate_forces_peace(int nation, int other)
 {
     const Nation& record = nations[nation];
-    if (record.government < Government::Republic || scenario_has(ScenarioFlag::TotalWar))
+    if (!has_senate(record) || scenario_has(ScenarioFlag::TotalWar))
         return false;
 
     int resolve = 15 * nations[other].reputation;

@@ -22,16 +22,11 @@ int draw_coordinate(int extent, bool keep_from_edges)
     return keep_from_edges ? 8 + rand() % (extent - 16) : rand() % extent;
 }
 
-Point square_at(int x, int y)
-{
-    return {(x & ~1) + (y & 1), y};
-}
-
 Point draw_square(int tries)
 {
     const bool early = tries < tries_away_from_edges;
     const int x = draw_coordinate(world_map.width, early && is_flat_world() && world_map.width > 80);
-    return square_at(x, draw_coordinate(world_map.height, early && world_map.height > 40));
+    return snap_to_tile(x, draw_coordinate(world_map.height, early && world_map.height > 40));
 }
 
 int elbow_room(int x, int y)
@@ -45,7 +40,7 @@ int elbow_room(int x, int y)
 bool is_body_settled(int body)
 {
     return std::any_of(cities.begin(), cities.begin() + game.city_count,
-                       [&](const City& city) { return city.owner != barbarians && tile_body(city.x, city.y) == body; });
+                       [&](const City& city) { return city.owner != barbarians && body_of(city) == body; });
 }
 
 bool is_acceptable(int x, int y, int tries)
@@ -74,7 +69,7 @@ StartSquare find_start_square(int nation)
 
     const int tribe = nations[nation].tribe;
     if (game.turn == 0 && is_on_map(start_x[tribe], start_y[tribe])) {
-        const Point wished = square_at(start_x[tribe], start_y[tribe]);
+        const Point wished = snap_to_tile(start_x[tribe], start_y[tribe]);
         if (units_owner_at(wished.x, wished.y) == none) { // two nations cannot share a square
             start.square = wished;
             start.found = true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/network/net_hooks.h"
+#include "engine/outside/outside.h"
 #include "engine/turn/loop_state.h"
 #include "model/map/world_map.h"
 #include "model/records/tables.h"
@@ -26,6 +27,11 @@ void give_order(int unit, UnitOrder order, Change change)
     change();
     net_post_unit(unit);
     net_end_order();
+}
+
+inline void refuse_order(int unit)
+{
+    tell("CANTDO", Picture::unit(unit));
 }
 
 } // namespace qor

@@ -15,6 +15,7 @@
 #include "model/nations/advances.h"
 #include "model/records/tracked_index.h"
 #include "model/units/terrain_work.h"
+#include "model/units/unit_queries.h"
 
 namespace qor {
 namespace {
@@ -24,7 +25,7 @@ constexpr int founding_picture = 76; ///< a resource number
 
 bool is_settler(int unit)
 {
-    return unit_types[units[unit].type].role == UnitRole::Settle;
+    return type_of(unit).role == UnitRole::Settle;
 }
 
 void join_city(int unit, int city)
@@ -216,7 +217,7 @@ void order_build_city()
     if (const int neighbour = adjacent_city(x, y); neighbour != none)
         return tell("ADJACENTCITY", Picture::city(neighbour));
 
-    const auto name = ask_city_name(x, y, units[unit].owner);
+    auto name = ask_city_name(x, y, units[unit].owner);
     if (!name || !unit.exists())
         return;
     found_city(unit, none, *name);

@@ -31,7 +31,7 @@ int turns_needed(UnitOrder work, int x, int y)
 
 bool is_settler_at_work(int unit, UnitOrder work)
 {
-    return unit_types[units[unit].type].role == UnitRole::Settle && units[unit].orders == work;
+    return type_of(unit).role == UnitRole::Settle && units[unit].orders == work;
 }
 
 /// Settlers at the same task hand their progress on, so that it all adds up in the last to work.

@@ -91,7 +91,7 @@ Base nearest_own_city(const Unit& unit)
     Base base;
     for (int index = 0; index < game.city_count; ++index) {
         const City& city = cities[index];
-        if (city.owner == unit.owner && (!walks || tile_body(city.x, city.y) == tile_body(unit.x, unit.y)))
+        if (city.owner == unit.owner && (!walks || body_of(city) == tile_body(unit.x, unit.y)))
             base.prefer_if_nearer(unit, city.x, city.y);
     }
     return base;
@@ -213,7 +213,7 @@ void pillage_tile(int unit, int improvements)
 
 int flight_reach(int unit)
 {
-    const int whole_turns = unit_types[units[unit].type].range - units[unit].aux - 1;
+    const int whole_turns = type_of(unit).range - units[unit].aux - 1;
     return (move_allowance(unit) * whole_turns + moves_left(unit)) / std::max<int>(1, cosmic.road_multiplier);
 }
 

@@ -9,6 +9,7 @@
 #include "model/nations/advances.h"
 #include "model/nations/meeting_state.h"
 #include "model/nations/nation_texts.h"
+#include "model/nations/treaties.h"
 #include "model/nations/wonders.h"
 #include "model/rules/rule_tables.h"
 #include "model/text/labels.h"
@@ -190,7 +191,7 @@ void boast_of_discovery(int nation, int advance)
     const int viewer = viewing_nation;
     if (random_range(0, 2) != 0 || !in_contact(nation, viewer) || allied(nation, viewer))
         return;
-    if (treaty(viewer, nation).has(TreatyFlag::Embassy) || has_embassy_wonder(viewer))
+    if (has_intelligence_on(viewer, nation))
         return;
     if (computer_player().receive_emissary(viewer, nation, none, none)) {
         set_string_slot(1, nation_plural(nation));

@@ -2,6 +2,7 @@
 #include "engine/research/research_choice.h"
 #include "model/map/bodies.h"
 #include "model/nations/advances.h"
+#include "model/nations/character.h"
 #include "model/nations/wonders.h"
 #include "model/records/tables.h"
 #include "model/rules/rule_tables.h"
@@ -55,7 +56,7 @@ constexpr Favourite favourites[] = {
 int leaning(int nation)
 {
     const Nation& record = nations[nation];
-    int leaning = tribes[record.tribe].personality[Trait::Civility];
+    int leaning = trait_of(record, Trait::Civility);
     if (is_human(nation) || leaning < 0)
         return leaning;
     for (int enemy = first_nation; enemy < nation_slots; ++enemy) {
@@ -153,7 +154,7 @@ int rivalry_bonus(int nation, int advance)
 int progress_bonus(int nation, int advance)
 {
     int bonus = 0;
-    const int civility = tribes[nations[nation].tribe].personality[Trait::Civility];
+    const int civility = trait_of(nation, Trait::Civility);
     if (civility >= 0 && knows_advance(nation, AdvanceId::Academies) && advance_requires(AdvanceId::Computing, advance))
         bonus += civility + 1 + (advance == AdvanceId::Computing ? 2 : 0);
     if (knows_advance(nation, AdvanceId::Clockwork) && advance_requires(AdvanceId::Industry, advance))

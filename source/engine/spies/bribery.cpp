@@ -1,7 +1,6 @@
 // Buying another nation's cities and units.
-#include "engine/spies/city_acts.h"
-
 #include "engine/outside/outside.h"
+#include "engine/spies/city_acts.h"
 #include "engine/spies/spies.h"
 #include "model/cities/city_queries.h"
 #include "model/map/squares.h"
@@ -11,6 +10,7 @@
 #include "model/nations/treaties.h"
 #include "model/rules/rule_tables.h"
 #include "model/units/stacks.h"
+#include "model/units/unit_queries.h"
 
 #include <algorithm>
 
@@ -137,8 +137,7 @@ int bribe_price(const Unit& unit, int briber)
 
 bool agrees_to_bribe(int unit, int briber, int price)
 {
-    constexpr int go_ahead = 1;
-    const UnitType& type = unit_types[units[unit].type];
+    const UnitType& type = type_of(unit);
     const int treasury = nations[briber].treasury;
     set_string_slot(0, nation_adjective(units[unit].owner));
     set_string_slot(1, type.name);

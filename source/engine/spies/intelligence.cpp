@@ -1,11 +1,10 @@
 // The acts that gather knowledge: embassies, a look around a city, and the theft of an advance.
-#include "engine/spies/city_acts.h"
-
 #include "base/numbers.h"
 #include "base/random.h"
 #include "engine/nation/spaceship.h"
 #include "engine/outside/outside.h"
 #include "engine/research/research.h"
+#include "engine/spies/city_acts.h"
 #include "engine/units/unit_lifecycle.h"
 #include "model/nations/nation_texts.h"
 #include "model/rules/rule_tables.h"
@@ -14,9 +13,6 @@
 
 namespace qor {
 namespace {
-
-constexpr int go_ahead = 1;
-constexpr int pick_the_target = 1;
 
 void spend_one_point(int unit)
 {

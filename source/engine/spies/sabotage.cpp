@@ -1,11 +1,10 @@
 // The acts that do harm: sabotage of a city or a unit, poison, and the nuclear device.
-#include "engine/spies/city_acts.h"
-
 #include "base/numbers.h"
 #include "base/random.h"
 #include "engine/combat/explosions.h"
 #include "engine/combat/nuclear.h"
 #include "engine/outside/outside.h"
+#include "engine/spies/city_acts.h"
 #include "engine/spies/spies.h"
 #include "model/cities/city_queries.h"
 #include "model/cities/production_item.h"
@@ -20,9 +19,6 @@
 
 namespace qor {
 namespace {
-
-constexpr int go_ahead = 1;
-constexpr int pick_the_target = 1;
 
 /// In place of an improvement: whatever the city is building.
 constexpr int the_production = ImprovementId::Nothing;
@@ -129,7 +125,7 @@ void blow_up(int spy, int target, int nation)
     set_string_slot(0, nation_adjective(victim.owner));
     set_string_slot(1, unit_types[victim.type].name);
     set_string_slot(2, nation_adjective(nation));
-    set_string_slot(3, unit_types[units[spy].type].name);
+    set_string_slot(3, type_of(spy).name);
     tell("BLEWITUP", Picture::unit(spy));
     show_explosion(victim.x, victim.y);
     const int harm = hit_points_left(target) / 2;

@@ -1,9 +1,8 @@
 // Choosing what an agent does in a foreign city.
-#include "engine/spies/spies.h"
-
 #include "base/random.h"
 #include "engine/outside/question.h"
 #include "engine/spies/city_acts.h"
+#include "engine/spies/spies.h"
 #include "engine/turn/loop_state.h"
 #include "model/cities/city_queries.h"
 #include "model/nations/advances.h"
@@ -12,6 +11,7 @@
 #include "model/nations/wonders.h"
 #include "model/rules/rule_tables.h"
 #include "model/text/labels.h"
+#include "model/units/unit_queries.h"
 
 namespace qor {
 namespace {
@@ -43,7 +43,7 @@ bool is_offered(SpyAct act, const Mission& mission)
 NextAct ask_for_act(const Mission& mission)
 {
     set_string_slot(0, nation_adjective(mission.nation));
-    set_string_slot(1, unit_types[units[mission.agent].type].name);
+    set_string_slot(1, type_of(mission.agent).name);
     set_string_slot(2, cities[mission.city].name);
     const std::vector<std::string> lines = read_option_lines("SPYOPTIONS", spy_act_count);
     if (lines.empty())

@@ -27,8 +27,6 @@ namespace {
 
 const OnReset reset_last_action{[] { last_spy_action = SpyAct::Embassy; }};
 
-constexpr int go_ahead = 1;
-
 Picture portrait_of(int unit)
 {
     return Picture::unit_type(units[unit].type, PictureZoom::Double);

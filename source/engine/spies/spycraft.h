@@ -15,6 +15,10 @@ namespace qor {
 enum class SpyAct { Embassy, Investigate, Steal, Sabotage, Poison, PlantNuclearDevice, InciteRevolt };
 inline constexpr int spy_act_count = 7;
 
+/// Answers to the agent's questions.
+inline constexpr int go_ahead = 1;
+inline constexpr int pick_the_target = 1;
+
 /// The act being carried out, or the last one.
 extern SpyAct last_spy_action;
 

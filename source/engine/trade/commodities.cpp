@@ -5,6 +5,7 @@
 #include "model/records/tables.h"
 #include "model/rules/rule_tables.h"
 #include "model/support/small_helpers.h"
+#include "model/units/unit_queries.h"
 
 #include <algorithm>
 #include <numeric>
@@ -94,7 +95,7 @@ void mark_used_goods(int index)
         }
     }
     for (int unit = 0; unit < game.unit_count; ++unit) {
-        if (units[unit].home() == index && unit_types[units[unit].type].role == UnitRole::Trade)
+        if (units[unit].home() == index && type_of(unit).role == UnitRole::Trade)
             mark_used(city.supplies, units[unit].commodity());
     }
 }

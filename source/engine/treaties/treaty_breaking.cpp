@@ -16,8 +16,6 @@
 namespace qor {
 namespace {
 
-constexpr TreatyFlags war_marks{TreatyFlag::Aggressor, TreatyFlag::AggressorRecent};
-
 /// Books one broken treaty. An unprompted breach counts double when it is `flagrant`.
 void book_breach(int breaker, int victim, bool urged, bool flagrant)
 {

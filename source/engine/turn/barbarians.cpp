@@ -9,6 +9,7 @@
 #include "model/map/geometry.h"
 #include "model/map/tiles.h"
 #include "model/nations/advances.h"
+#include "model/nations/character.h"
 #include "model/rules/rule_tables.h"
 #include "model/units/adjacency.h"
 #include "model/units/stacks.h"
@@ -42,12 +43,6 @@ bool has_full_arsenal()
 bool age_of_tanks()
 {
     return known_by_anyone(unit_types[UnitTypeId::Tanks].prereq);
-}
-
-/// Tiles exist only where x + y is even.
-Point snap_to_tile(int x, int y)
-{
-    return {(x & ~1) + (y & 1), y};
 }
 
 std::optional<Point> find_landing_square()
@@ -114,8 +109,7 @@ struct UprisingSite {
 bool is_wilderness_of(Point at, const City& city)
 {
     return nearest_city_distance >= least_city_distance && !foreign_units_adjacent_same_kind(at.x, at.y, barbarians) &&
-           !is_ocean(at.x, at.y) && units_owner_at(at.x, at.y) == none &&
-           tile_body(at.x, at.y) == tile_body(city.x, city.y);
+           !is_ocean(at.x, at.y) && units_owner_at(at.x, at.y) == none && tile_body(at.x, at.y) == body_of(city);
 }
 
 /// Each try starts from the city nearest to the last one, so the search wanders.
@@ -157,7 +151,7 @@ Rebels modern_rebels(const City& city)
         return {UnitTypeId::Cannon, UnitTypeId::Riflemen, Label::UprisingGuerrillas};
     if (!known_by_anyone(AdvanceId::IrregularWarfare))
         return {UnitTypeId::FieldGun, UnitTypeId::Riflemen, Label::UprisingGuerrillas};
-    if (nations[game.top_human_rank].government >= Government::Republic && city.previous_owner == city.owner)
+    if (has_senate(game.top_human_rank) && city.previous_owner == city.owner)
         return {UnitTypeId::FieldGun, UnitTypeId::Zealots, Label::UprisingZealots};
     return {UnitTypeId::Hussars, UnitTypeId::Partisans, Label::UprisingGuerrillas};
 }

@@ -3,6 +3,7 @@
 #include "base/numbers.h"
 #include "engine/nation/spaceship.h"
 #include "model/nations/advances.h"
+#include "model/nations/character.h"
 #include "model/nations/spaceship_state.h"
 #include "model/nations/wonders.h"
 #include "model/records/tables.h"
@@ -15,11 +16,6 @@ namespace {
 
 /// By government, in tenths.
 constexpr std::array<int, government_count> science_caps{6, 6, 7, 7, 7, 8, 10};
-
-int trait_of(const Nation& nation, int trait)
-{
-    return tribes[nation.tribe].personality[trait];
-}
 
 int choose_luxury_rate(const Nation& nation, NationMood mood)
 {

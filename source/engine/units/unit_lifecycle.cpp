@@ -10,6 +10,7 @@
 #include "model/rules/rule_tables.h"
 #include "model/units/cargo.h"
 #include "model/units/stacks.h"
+#include "model/units/unit_queries.h"
 
 #include <algorithm>
 
@@ -66,7 +67,7 @@ void give_tip_once(Tip tip, std::string_view key, int unit)
 
 void introduce_new_unit(int unit)
 {
-    const UnitType& type = unit_types[units[unit].type];
+    const UnitType& type = type_of(unit);
     if (type.domain == Domain::Sea) {
         give_tip_once(Tip::Ship, "SHIPS", unit);
     } else if (type.domain == Domain::Air) {
@@ -191,7 +192,7 @@ void destroy_unit(int unit)
     const int x = units[unit].x;
     const int y = units[unit].y;
     const bool ashore = is_on_map(x, y) && !is_ocean(x, y);
-    if (unit_types[units[unit].type].domain != Domain::Sea || ashore)
+    if (type_of(unit).domain != Domain::Sea || ashore)
         return delete_unit(unit);
     if (x == cargo_hold)
         return delete_stack(unit);

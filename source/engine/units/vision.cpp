@@ -8,17 +8,13 @@
 #include "model/records/tracked_index.h"
 #include "model/rules/rule_tables.h"
 #include "model/units/stacks.h"
+#include "model/units/unit_queries.h"
 
 namespace qor {
 namespace {
 
 /// The entries of `radius_offsets` that lie within two steps.
 constexpr int sight_squares = 25;
-
-const UnitType& type_of(int unit)
-{
-    return unit_types[units[unit].type];
-}
 
 /// From two squares away, land units make out only the land and ships only the sea.
 bool sees_from_afar(const UnitType& type, int x, int y)

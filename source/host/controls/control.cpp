@@ -73,7 +73,9 @@ std::shared_ptr<Control> Control::find_any(WindowId window)
 
 void Control::set_font(FontRef font)
 {
-    font_ = font ? std::move(font) : interface_font();
+    font_ = std::move(font);
+    if (!font_)
+        font_ = interface_font();
     lay_out();
     redraw();
 }

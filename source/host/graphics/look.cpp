@@ -10,12 +10,6 @@ void draw_raised_edge(Painter& painter, Rect rect)
     painter.bevel(rect.inflated(-1, -1), Look::Face, Look::Shadow);
 }
 
-void draw_sunken_edge(Painter& painter, Rect rect)
-{
-    painter.bevel(rect, Look::Shadow, Look::Highlight);
-    painter.bevel(rect.inflated(-1, -1), Look::Outline, Look::Face);
-}
-
 void draw_button_face(Painter& painter, Rect rect, bool pressed)
 {
     painter.fill(rect, pressed ? Pixel{Color::MediumGrey} : Pixel{Look::Face});

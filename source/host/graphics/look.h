@@ -25,7 +25,6 @@ enum class Direction { Up, Down, Left, Right };
 
 /// Two pixels wide, just inside `rect`.
 void draw_raised_edge(Painter& painter, Rect rect);
-void draw_sunken_edge(Painter& painter, Rect rect);
 /// A blank push button that fills `rect`.
 void draw_button_face(Painter& painter, Rect rect, bool pressed);
 /// A small solid triangle in the middle of `rect`.

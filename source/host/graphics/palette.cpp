@@ -138,12 +138,6 @@ int realize_palette(PaletteId palette)
     return load_entries(*found, 0, palette_size);
 }
 
-Rgb palette_entry(PaletteId palette, int index)
-{
-    const Palette* found = palettes().table.find(palette);
-    return found && index >= 0 && index < std::ssize(*found) ? (*found)[index] : Rgb{};
-}
-
 int nearest_palette_index(PaletteId palette, Rgb wanted)
 {
     const Palette* found = palettes().table.find(palette);

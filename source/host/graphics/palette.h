@@ -65,7 +65,6 @@ void set_palette_entries(PaletteId palette, int first, std::span<const Rgb> colo
 void animate_palette(PaletteId palette, int first, std::span<const Rgb> colors);
 /// Loads entries 10 to 245 into the system palette and returns how many changed. Cheap enough to call for each blit.
 int realize_palette(PaletteId palette);
-Rgb palette_entry(PaletteId palette, int index);
 int nearest_palette_index(PaletteId palette, Rgb wanted);
 
 } // namespace qor::host

@@ -65,7 +65,7 @@ public:
 
 private:
     /// By value, since a hook may replace itself.
-    void run_hook(std::function<void()> hook)
+    void run_hook(std::function<void()> hook) // NOLINT(performance-unnecessary-value-param)
     {
         if (!hook || in_hook_)
             return;

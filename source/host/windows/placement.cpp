@@ -280,9 +280,4 @@ void bring_to_top(WindowId id)
         activate_window(id);
 }
 
-void place_below(WindowId id, WindowId sibling)
-{
-    restack(id, sibling);
-}
-
 } // namespace qor::host

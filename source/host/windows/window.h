@@ -60,7 +60,6 @@ std::string window_title(WindowId window);
 std::string window_class(WindowId window);
 int control_id(WindowId window);
 Styles window_styles(WindowId window);
-void set_window_styles(WindowId window, Styles styles);
 
 /// Showing a window that is not a child activates it; hiding it gives the activation back to its owner.
 void show_window(WindowId window);
@@ -94,7 +93,6 @@ Point screen_to_client(WindowId window, Point point);
 
 /// Also activates a window that is not a child, and sends a child ChildActivate.
 void bring_to_top(WindowId window);
-void place_below(WindowId window, WindowId sibling);
 
 /// A child's parent or a pop-up's owner.
 WindowId parent_window(WindowId window);

@@ -219,15 +219,6 @@ Styles window_styles(WindowId id)
     return property(id, &Window::styles);
 }
 
-void set_window_styles(WindowId id, Styles styles)
-{
-    reshape(id, [&](Window& window) {
-        styles.set(Style::Child, window.is_child());
-        window.styles = styles;
-    });
-    redraw_frame(id);
-}
-
 bool is_visible(WindowId id)
 {
     const Window* window = find_window(id);

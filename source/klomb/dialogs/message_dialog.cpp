@@ -1,6 +1,7 @@
 #include "klomb/dialogs/message_dialog.h"
 
 #include "base/scoped_value.h"
+#include "host/graphics/palette.h"
 #include "klomb/controls/controls.h"
 #include "klomb/drawing/ctable.h"
 #include "klomb/windows/game_win.h"
@@ -15,10 +16,6 @@ constexpr int ok_id = 101;
 constexpr int cancel_id = 102;
 constexpr Size button_size{60, 25};
 
-constexpr int black = 0;
-constexpr int light_grey = 7;
-constexpr int white = 255;
-
 void create_window(GameWin& dialog, Size size, CTable& palette, GameWin* parent)
 {
     if (parent != nullptr)
@@ -29,8 +26,8 @@ void create_window(GameWin& dialog, Size size, CTable& palette, GameWin* parent)
     QXCenterWindow(dialog);
 
     Rect edge = dialog.bounds();
-    dialog.FillClip(light_grey);
-    dialog.DrawBevel(edge, -3, white, black);
+    dialog.FillClip(host::Color::LightGrey);
+    dialog.DrawBevel(edge, -3, host::Color::White, host::Color::Black);
 }
 
 } // namespace

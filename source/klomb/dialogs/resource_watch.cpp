@@ -2,6 +2,7 @@
 
 #include "base/bytes.h"
 #include "base/resettable.h"
+#include "host/graphics/palette.h"
 #include "host/windows/window.h"
 #include "klomb/controls/buttons.h"
 #include "klomb/font.h"
@@ -18,11 +19,6 @@ namespace {
 constexpr int most_notes_running = 3;
 constexpr int ticks_between_notes = 3600;
 constexpr int okay_id = 101;
-
-constexpr int black = 0;
-constexpr int light_grey = 7;
-constexpr int dark_grey = 248;
-constexpr int white = 255;
 
 struct Note {
     GameWin window;
@@ -47,13 +43,13 @@ const OnReset reset_watch{[] { watch = {}; }};
 
 void draw_note(GameWin& window, std::string_view text, const Rect& text_area)
 {
-    window.FillClip(light_grey);
+    window.FillClip(host::Color::LightGrey);
     Rect edge = window.bounds();
-    window.DrawBevel(edge, 3, white, dark_grey);
+    window.DrawBevel(edge, 3, host::Color::White, host::Color::Grey);
     edge = edge.inflated(-6, -6);
-    window.DrawBevel(edge, -1, white, dark_grey);
-    window.DrawBevel(edge, 1, white, dark_grey);
-    QXSetColor(black);
+    window.DrawBevel(edge, -1, host::Color::White, host::Color::Grey);
+    window.DrawBevel(edge, 1, host::Color::White, host::Color::Grey);
+    QXSetColor(host::Color::Black);
     window.DrawTextWithFont(qx_default_font, text, text_area, TextAlign::Center);
 }
 

@@ -9,8 +9,9 @@
 #include "model/text/text_builders.h"
 #include "model/units/unit_queries.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace qor {
 
@@ -78,6 +79,11 @@ int city_at(int x, int y)
     return none;
 }
 
+int body_of(const City& city)
+{
+    return tile_body(city.x, city.y);
+}
+
 int nearest_city(int x, int y, int owner, int body, int second_owner)
 {
     if (body >= 0 && (!is_on_map(x, y) || is_ocean(x, y)))
@@ -88,7 +94,7 @@ int nearest_city(int x, int y, int owner, int body, int second_owner)
         const City& city = cities[index];
         if (owner >= 0 && city.owner != owner && city.owner != second_owner)
             continue;
-        if (body >= 0 && tile_body(city.x, city.y) != body)
+        if (body >= 0 && body_of(city) != body)
             continue;
         if (body == with_port && !city_has_improvement(index, ImprovementId::Dockyard))
             continue;
@@ -216,7 +222,7 @@ int largest_water_near_city(int city)
 
 bool city_near_body(int city, int body)
 {
-    bool near = tile_body(cities[city].x, cities[city].y) == body;
+    bool near = body_of(cities[city]) == body;
     visit_waters(city, [&](int water) { near = near || (body >= 0 && bodies_touch(body, water)); });
     return near;
 }

@@ -15,6 +15,8 @@ extern City* current_city_ptr;
 void select_city(int city);
 
 int city_at(int x, int y);
+/// The land mass on which it stands.
+int body_of(const City& city);
 
 inline constexpr int any_body = -1;
 /// In place of a body: only cities with a port.
@@ -26,6 +28,9 @@ extern int nearest_city_distance;
 
 bool city_has_improvement(int city, int improvement);
 void set_city_improvement(int city, int improvement, bool on);
+
+/// Neither the menu nor a computer player adds settlers to a larger city.
+inline constexpr int largest_city_to_join = 9;
 
 /// The improvement that the city needs in order to grow, or 0.
 int growth_blocker(int city);

@@ -14,6 +14,10 @@ constexpr bool is_unit_item(int item)
 {
     return item >= 0;
 }
+constexpr bool is_ship_part_item(int item)
+{
+    return is_ship_part(-item);
+}
 constexpr bool is_wonder_item(int item)
 {
     return item <= -ImprovementId::FirstWonder;

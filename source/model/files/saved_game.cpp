@@ -3,6 +3,7 @@
 #include "model/events/event_list.h"
 #include "model/files/record_layouts.h"
 #include "model/files/saved_game_checks.h"
+#include "model/nations/character.h"
 #include "model/nations/nation_texts.h"
 #include "model/support/file_utilities.h"
 
@@ -124,7 +125,7 @@ void keep_player_name(SavedGame& saved)
     const int player = game.player_nation;
     if (!is_nation_slot(player) || nations[player].tribe < 0 || nations[player].tribe >= tribe_count)
         return;
-    saved.player_tribe = tribes[nations[player].tribe];
+    saved.player_tribe = tribe_of(player);
     saved.player_tribe.leader = wrap_i16(-std::abs(saved.player_tribe.leader));
     if (player != barbarians)
         saved.nation_names[player].leader = leader_name(player);

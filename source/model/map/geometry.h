@@ -18,6 +18,8 @@ inline constexpr int direction_count = 8;
 /// The city radius is the first 21 entries of `radius_offsets`; the last of those is the city's own square.
 inline constexpr int city_radius_size = 21;
 inline constexpr int city_centre_index = 20;
+/// The real distance of the furthest squares that a city works.
+inline constexpr int city_reach = 2;
 
 // clang-format off
 /// By `Direction`.
@@ -119,6 +121,12 @@ inline int real_distance_of_offset(int dx, int dy)
 inline int real_distance(int x1, int y1, int x2, int y2)
 {
     return real_distance_of_offset(x_distance(x1, x2), y1 - y2);
+}
+
+/// The square on row `y` at or beside column `x`: only points whose coordinates are both odd or both even are squares.
+constexpr Point snap_to_tile(int x, int y)
+{
+    return {(x & ~1) + (y & 1), y};
 }
 
 } // namespace qor

@@ -1,5 +1,6 @@
 #include "model/map/tiles.h"
 
+#include "model/records/nation_set.h"
 #include "model/records/tables.h"
 
 #include <algorithm>
@@ -61,14 +62,14 @@ void pollute_tile(int x, int y)
 
 void update_all_tile_memories(int x, int y)
 {
-    for (int nation = 1; nation < known_map_slots; ++nation)
+    for (int nation = first_nation; nation < known_map_slots; ++nation)
         update_tile_memory(x, y, nation);
 }
 
 int peace_territory_owner_at(int x, int y, int nation)
 {
     const int owner = tile_territory(x, y);
-    if (nation <= 0 || is_ocean(x, y) || owner == 0 || owner == nation)
+    if (nation < first_nation || is_ocean(x, y) || owner == barbarians || owner == nation)
         return -1;
     const auto treaty = nations[nation].treaty[owner];
     return treaty.has(TreatyFlag::Peace) && !treaty.has(TreatyFlag::Alliance) ? owner : -1;

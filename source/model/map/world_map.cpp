@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "base/resettable.h"
+#include "model/records/nation_set.h"
 #include "model/rules/rule_ids.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ void allocate_map(WorldMap& map)
     MapTile ocean;
     ocean.terrain = Terrain::Ocean;
     map.tiles.assign(map.tile_count, ocean);
-    for (int nation = 1; nation < known_map_slots; ++nation)
+    for (int nation = first_nation; nation < known_map_slots; ++nation)
         map.known[nation].assign(map.tile_count, {});
     const int cell_count = map.quarter_width * map.quarter_height;
     for (auto& plane : map.planes)

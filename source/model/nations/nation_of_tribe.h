@@ -10,7 +10,7 @@ namespace qor {
 /// The first slot that names the tribe, alive or not. The barbarians do not count.
 inline std::optional<int> nation_of_tribe(int tribe)
 {
-    for (int nation = 1; nation < std::ssize(nations); ++nation) {
+    for (int nation = first_nation; nation < nation_slots; ++nation) {
         if (nations[nation].tribe == tribe)
             return nation;
     }

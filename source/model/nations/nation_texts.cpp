@@ -1,5 +1,6 @@
 #include "model/nations/nation_texts.h"
 
+#include "model/nations/character.h"
 #include "model/records/tables.h"
 #include "model/rules/rule_tables.h"
 #include "model/text/labels.h"
@@ -7,11 +8,6 @@
 
 namespace qor {
 namespace {
-
-const Tribe& tribe_of(int nation)
-{
-    return tribes[nations[nation].tribe];
-}
 
 std::string_view rule_or_custom(int handle, std::string_view custom)
 {

@@ -113,6 +113,11 @@ int patience_limit(int human, int computer)
     return limit;
 }
 
+bool has_intelligence_on(int nation, int other)
+{
+    return treaty(nation, other).has(TreatyFlag::Embassy) || has_embassy_wonder(nation);
+}
+
 bool news_is_visible(int nation, int other)
 {
     const auto involves_or_reports = [](int party) {

@@ -6,6 +6,7 @@
 namespace qor {
 
 inline constexpr TreatyFlags any_treaty{TreatyFlag::Ceasefire, TreatyFlag::Peace, TreatyFlag::Alliance};
+inline constexpr TreatyFlags war_marks{TreatyFlag::Aggressor, TreatyFlag::AggressorRecent};
 
 /// Both write the two nations' words alike, after applying what the flags imply.
 void set_treaty_flags(int nation, int other, TreatyFlags flags);
@@ -25,6 +26,9 @@ bool wants_war(int nation, int other);
 /// `nation`'s broken treaties as `judge` counts them.
 int effective_reputation(int nation, int judge);
 int patience_limit(int human, int computer);
+
+/// Through an embassy, or a wonder that counts as one.
+bool has_intelligence_on(int nation, int other);
 
 /// Whether the viewing nation hears of what happens between two others.
 bool news_is_visible(int nation, int other);

@@ -24,7 +24,7 @@ enum class GameOption : std::uint32_t {
     SoundEffects = 0x10,
     MapGrid = 0x20, ///< map views also mark the radius of the player's cities
     MapKeysReachCity = 0x40,
-    MapDisplay = 0x80,
+    MoveWithMouse = 0x80, ///< a click on the active unit's edge moves it
     Tutorial = 0x100,
     Advice = 0x200,
     NoMoveAnimation = 0x400,
@@ -71,6 +71,7 @@ enum class MessageOption : std::uint16_t {
     Celebration = 0x40,
     FoodShortage = 0x80,
     Pollution = 0x100,
+    ProductionPenalty = 0x200,
     PreselectedAnswer = 0x400, ///< this one instead chooses which answer a message starts on
 };
 

@@ -17,8 +17,8 @@ enum class NationFlag : std::uint16_t {
     Revolution = 0x8,
     ReputationRestored = 0x10, ///< the reputation wonder has had its one-time effect
     BonusAdvanceDue = 0x20,
-    PolicyMark = 0x40,
-    DiplomaticMark = 0x80,
+    GovernmentChoiceDue = 0x40, ///< in a network game, a human's anarchy has run its course
+    HasTradedAdvances = 0x80,
     HasSignedAlliance = 0x100,
     FemaleLeader = 0x200,
 };
@@ -135,7 +135,7 @@ struct Nation {
     PerBody<std::uint16_t> body_attack{};
     PerBody<std::uint8_t> body_cities{};
     PerBody<std::uint8_t> body_city_size{};
-    PerBody<std::uint8_t> body_unit_marks{};
+    PerBody<std::uint8_t> body_unit_marks{}; ///< caravans that have a home city
     PerBody<BodyFlags> body_flags{};
     PerBody<ContinentPolicy> body_policy{};
     std::int16_t best_city_production = 0;

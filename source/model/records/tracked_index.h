@@ -31,6 +31,7 @@ public:
         index_ = index;
         return *this;
     }
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): only the number is copied
     TrackedIndex& operator=(const TrackedIndex& other) { return *this = other.index_; }
 
     /// `none` once the record is gone.

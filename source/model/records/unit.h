@@ -9,8 +9,8 @@
 namespace qor {
 
 enum class UnitFlag : std::uint16_t {
-    ScriptMarkA = 0x1, ///< the two marks of computer planning in a scripted scenario
-    ScriptMarkB = 0x2,
+    NorthernThrust = 0x1, ///< the two armies of the computer's campaign in a scripted scenario
+    SouthernThrust = 0x2,
     CountedIntruder = 0x4,
     HealingInPlace = 0x8,
     Paradropped = 0x10,

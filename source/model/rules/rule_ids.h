@@ -11,7 +11,6 @@ inline constexpr int unit_type_slots = 62;
 inline constexpr int improvement_slots = 67; ///< Buildings, spaceship parts and wonders share one table.
 inline constexpr int wonder_count = 28;
 inline constexpr int wonders_per_group = 7; ///< One group for each epoch.
-inline constexpr int wonder_group_count = wonder_count / wonders_per_group;
 inline constexpr int terrain_count = 11;
 inline constexpr int terrain_rule_count = 3 * terrain_count; ///< Each terrain plain, then with either special resource.
 inline constexpr int government_count = 7;
@@ -259,6 +258,18 @@ inline constexpr int Laboratories = 26;     ///< Counts as a laboratory in every
 inline constexpr int Cure = 27;             ///< A happy citizen in every city.
 } // namespace WonderId
 
+constexpr bool is_ship_part(int improvement)
+{
+    return improvement >= ImprovementId::ShipStructure && improvement <= ImprovementId::ShipModule;
+}
+constexpr bool is_wonder(int improvement)
+{
+    return improvement >= ImprovementId::FirstWonder;
+}
+constexpr int wonder_of(int improvement)
+{
+    return improvement - ImprovementId::FirstWonder;
+}
 constexpr int wonder_improvement(int wonder)
 {
     return ImprovementId::FirstWonder + wonder;

@@ -3,6 +3,7 @@
 #include "model/map/tiles.h"
 #include "model/rules/rule_tables.h"
 #include "model/units/stacks.h"
+#include "model/units/unit_queries.h"
 
 namespace qor {
 namespace {
@@ -12,7 +13,7 @@ constexpr int unlimited_room = 20;
 /// One choice of a ship's cargo. It walks the stack while taking units out of it.
 class Loading {
 public:
-    Loading(int ship, bool take) : ship_(ship), take_(take), type_(unit_types[units[ship].type])
+    Loading(int ship, bool take) : ship_(ship), take_(take), type_(type_of(ship))
     {
         const Unit& record = units[ship];
         const bool on_map = is_on_map(record.x, record.y);
@@ -125,7 +126,7 @@ int assign_ship_cargo(int ship, bool take)
 
 void lift_unit_off_map(int unit)
 {
-    if (unit >= 0 && unit_types[units[unit].type].domain == Domain::Sea)
+    if (unit >= 0 && type_of(unit).domain == Domain::Sea)
         assign_ship_cargo(unit, true);
     else
         move_unit_to_point(unit, cargo_hold);

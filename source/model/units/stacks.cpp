@@ -2,16 +2,12 @@
 
 #include "model/map/tiles.h"
 #include "model/rules/rule_tables.h"
+#include "model/units/unit_queries.h"
 
 #include <algorithm>
 
 namespace qor {
 namespace {
-
-const UnitType& type_of(int unit)
-{
-    return unit_types[units[unit].type];
-}
 
 template <typename Test>
 int count_in_stack(int unit, Test test)
@@ -71,6 +67,11 @@ int first_unit_at(int x, int y)
             return first_unit_in_stack(unit);
     }
     return none;
+}
+
+int first_unit_at_cursor()
+{
+    return is_on_map(cursor_x, cursor_y) ? first_unit_at(cursor_x, cursor_y) : none;
 }
 
 int nth_unit_in_stack(int unit, int n)

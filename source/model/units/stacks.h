@@ -18,6 +18,7 @@ int first_unit_in_stack(int unit);
 int last_unit_in_stack(int unit);
 int next_unit_in_stack(int unit);
 int first_unit_at(int x, int y);
+int first_unit_at_cursor();
 int nth_unit_in_stack(int unit, int n);
 
 /// The indices of a stack from its first unit. The loop's body must not delete, create or relink units.
@@ -38,8 +39,14 @@ private:
     int first_;
 };
 
-inline StackRange stack_of(int unit) { return StackRange(first_unit_in_stack(unit)); }
-inline StackRange units_at(int x, int y) { return StackRange(first_unit_at(x, y)); }
+inline StackRange stack_of(int unit)
+{
+    return StackRange(first_unit_in_stack(unit));
+}
+inline StackRange units_at(int x, int y)
+{
+    return StackRange(first_unit_at(x, y));
+}
 
 void unlink_unit(int unit);
 void link_unit_at(int unit, int x, int y);

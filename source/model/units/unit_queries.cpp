@@ -60,7 +60,7 @@ int nearest_unit_awaiting_orders(Point origin)
 
 int full_hit_points(int unit)
 {
-    return unit_types[units[unit].type].hit_points;
+    return type_of(unit).hit_points;
 }
 
 int hit_points_left(int unit)

@@ -1,9 +1,17 @@
-// Hit points, move points and searches of the unit table.
+// A unit's type, hit points and move points, and searches of the unit table.
 #pragma once
+
+#include "model/records/tables.h"
+#include "model/rules/rule_tables.h"
 
 #include <string_view>
 
 namespace qor {
+
+inline const UnitType& type_of(int unit)
+{
+    return unit_types[units[unit].type];
+}
 
 int full_hit_points(int unit);
 /// Without hit-point combat it also clears the unit's damage.

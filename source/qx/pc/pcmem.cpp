@@ -64,11 +64,11 @@ BlockTable& table()
     return instance;
 }
 
-QXHandle copy_of(QXHandle original, std::uint32_t size)
+QXHandle copy_of(QXHandle source, std::uint32_t size)
 {
     const QXHandle copy = QXNewHandle(size);
     if (copy != 0)
-        QXCopyHuge(QXLockHandle(original), QXLockHandle(copy), std::min(QXHandleSize(original), size));
+        QXCopyHuge(QXLockHandle(source), QXLockHandle(copy), std::min(QXHandleSize(source), size));
     return copy;
 }
 

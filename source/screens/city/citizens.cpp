@@ -5,6 +5,7 @@
 #include "screens/city/city_commands.h"
 #include "screens/city/city_drawing.h"
 #include "screens/city/city_window.h"
+#include "screens/reports/citizen_faces.h"
 #include "shell/art/art_sprites.h"
 #include "shell/window/drawing.h"
 
@@ -12,11 +13,6 @@
 
 namespace qor {
 namespace {
-
-/// Columns of the sheet of people. Each mood has two faces.
-struct Face {
-    enum : int { Happy = 0, Content = 2, Unhappy = 4, Angry = 6, Entertainer = 8 };
-};
 
 constexpr int least_size_for_professions = 5;
 
@@ -38,13 +34,13 @@ std::vector<int> faces_of(const CitizenMoods& moods)
             faces.push_back(face + static_cast<int>(faces.size() % 2));
     };
     const int angry = std::min(moods.angry, moods.unhappy);
-    add(Face::Happy, moods.happy);
-    add(Face::Content, this_city::size() - moods.happy - moods.unhappy - city_calc.specialists);
-    add(Face::Unhappy, moods.unhappy - angry);
-    add(Face::Angry, angry);
+    add(CitizenFace::Happy, moods.happy);
+    add(CitizenFace::Content, this_city::size() - moods.happy - moods.unhappy - city_calc.specialists);
+    add(CitizenFace::Unhappy, moods.unhappy - angry);
+    add(CitizenFace::Angry, angry);
     for (int slot = 0; slot < city_calc.specialists; ++slot) {
         const int profession = static_cast<int>(specialist_slot(slot)) - static_cast<int>(Specialist::Entertainer);
-        faces.push_back(Face::Entertainer + std::max(profession, 0));
+        faces.push_back(CitizenFace::Entertainer + std::max(profession, 0));
     }
     return faces;
 }

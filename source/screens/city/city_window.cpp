@@ -27,7 +27,6 @@ struct TitleButtonId {
     enum : int { Close = 1, Smaller, Larger };
 };
 
-constexpr int city_reach = 2; ///< The distance of the furthest squares that a city works.
 constexpr int least_size_for_tip = 4;
 
 std::unique_ptr<CityWin> the_window;

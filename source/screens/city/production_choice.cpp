@@ -17,8 +17,9 @@
 #include "shell/popup/popup.h"
 #include "shell/popup/popup_pictures.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace qor {
 namespace {
@@ -32,8 +33,6 @@ struct AutoMode {
 };
 
 constexpr CityFlags automatic_flags{CityFlag::AutoBuild, CityFlag::AutoBuildMilitary, CityFlag::AutoBuildDomestic};
-
-constexpr MessageOption no_penalty_warning{0x200};
 
 constexpr int max_turns = 999;
 constexpr int max_counted_shields = 99;
@@ -188,7 +187,7 @@ void give_for_free(int city, int item)
 
 bool accepts_penalty(int old_item, int new_item)
 {
-    if (game.message_options.has(no_penalty_warning))
+    if (game.message_options.has(MessageOption::ProductionPenalty))
         return true;
     number_slots[0] = cosmic.change_penalty;
     set_string_slot(0, item_name(old_item));

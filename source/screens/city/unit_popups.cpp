@@ -174,7 +174,7 @@ void give_support_order(int unit, int order)
 
 std::string describe_square(int x, int y)
 {
-    const std::string square = fmt::format("({}, {})", x, y);
+    std::string square = fmt::format("({}, {})", x, y);
     if (const int city = city_at(x, y); city != none)
         return fmt::format("{} {}", cities[city].name.view(), square);
     if (const int city = nearest_city(x, y); city != none)

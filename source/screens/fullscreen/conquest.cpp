@@ -2,6 +2,7 @@
 // more than the display does.
 #include "base/strings.h"
 #include "host/clock.h"
+#include "host/graphics/palette.h"
 #include "klomb/drawing/sprite.h"
 #include "model/calendar.h"
 #include "model/map/world_map.h"
@@ -36,7 +37,6 @@ constexpr int falling_step_ms = 22;
 constexpr Rect caption_rect{193, 371, 448, 461};
 constexpr int portrait_time_ms = 7000;
 constexpr int short_pause = 60;
-constexpr int fanfare_count = 8;
 constexpr int conquest_channel = 1;
 
 constexpr int finale_colour = 124;
@@ -189,7 +189,7 @@ void Slam::move_blade(int dy)
 void Slam::show_finale()
 {
     QXWait(short_pause);
-    window_.FillClip(SystemColour::Black);
+    window_.FillClip(host::Color::Black);
     dissolve_rect(window_, std::nullopt, dissolve_cell, Dissolve::FromTop);
     if (screen_.load_picture(background_, ConquestPicture::Finale))
         restore(background_.bounds());

@@ -1,5 +1,6 @@
 #include "screens/fullscreen/full_screen.h"
 
+#include "host/graphics/palette.h"
 #include "shell/media/movies.h"
 #include "shell/window/desktop.h"
 
@@ -15,7 +16,7 @@ void create_backdrop_window(EventWin& backdrop, WindowRef parent)
     const Rect display = QXScreenRect();
     backdrop.CreateWithParent("", WindowFlag::Popup, display.top_left(),
                               {display.width(), display.height() + backdrop_overhang}, game_palette(), parent);
-    QXSetBackColor(backdrop, SystemColour::Black);
+    QXSetBackColor(backdrop, host::Color::Black);
 }
 
 void FullScreen::create_picture_window(GameWin& window, Size size)
@@ -40,7 +41,7 @@ void FullScreen::show(GameWin& window)
     QXFocusWindow(window);
     QXPumpPaint();
     QXCaptureMouse(window);
-    QXSetColor(SystemColour::White);
+    QXSetColor(host::Color::White);
 }
 
 void FullScreen::leave(GameWin& window)
@@ -61,7 +62,7 @@ bool open_full_screen_movie(AVIVideo& movie, std::string_view path)
     movie.DoubleSize();
     if (!open_movie_file(movie, path))
         return false;
-    movie.FillClip(SystemColour::Black);
+    movie.FillClip(host::Color::Black);
     QXCenterWindow(movie);
     return true;
 }

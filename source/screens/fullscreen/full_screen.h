@@ -12,11 +12,6 @@ namespace qor {
 inline constexpr Size full_picture_size{640, 480};
 inline constexpr std::string_view general_art_library = "qor2\\qor2art.dll";
 
-/// The two ends of every palette.
-struct SystemColour {
-    enum : int { Black = 0, Red = 249, Green = 250, Yellow = 251, Cyan = 254, White = 255 };
-};
-
 /// Makes a hidden black window over the whole display, in the game's colours.
 void create_backdrop_window(EventWin& backdrop, WindowRef parent);
 

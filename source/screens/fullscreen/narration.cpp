@@ -1,5 +1,6 @@
 #include "screens/fullscreen/narration.h"
 
+#include "host/graphics/palette.h"
 #include "model/text/substitution.h"
 #include "model/text/text_reader.h"
 #include "model/text/text_settings.h"
@@ -54,7 +55,7 @@ void Narration::tell(std::string_view name, int section_count, const Rect& area,
             continue;
         clean_picture_.CopyToPort(window_, area, area);
         draw_shadowed_paragraph(window_, font_, substitute_text(as_paragraph(*lines)), area, colour,
-                                SystemColour::Black);
+                                host::Color::Black);
         dissolve_rect(window_, area, dissolve_cell, Dissolve::Random);
         QXWait(reading_time);
     }

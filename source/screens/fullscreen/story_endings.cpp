@@ -1,4 +1,5 @@
 // The endings that are told as a story: the archaeologists, and the two arrivals at the new world.
+#include "host/graphics/palette.h"
 #include "host/text/letter_case.h"
 #include "model/calendar.h"
 #include "model/nations/advances.h"
@@ -97,19 +98,12 @@ std::string first_known_advance(int nation)
 void carve_epitaph(GameWin& window, const Font& font)
 {
     if (const auto lines = section_lines("ARCHAEOLOGISTS3")) {
-        QXSetColor(SystemColour::Black);
+        QXSetColor(host::Color::Black);
         window.DrawTextWithFont(font, in_case(substitute_text(as_paragraph(*lines)), host::upper_case), epitaph_area,
                                 TextAlign::Center);
         dissolve_rect(window, epitaph_area, dissolve_cell, Dissolve::Random);
     }
     QXWait(reading_time);
-}
-
-std::string year_text(int year)
-{
-    std::string text;
-    append_year(text, year);
-    return text;
 }
 
 void fill_voyage_slots(int traveller, int addressed)
@@ -128,7 +122,7 @@ void proclaim_landfall(GameWin& window, const Font& font)
     if (!lines)
         return;
     set_text_font(font);
-    set_text_colours(SystemColour::White, SystemColour::Black, 1, 1);
+    set_text_colours(host::Color::White, host::Color::Black, 1, 1);
     Rect written{arrival_text_area.left, landfall_text_top, arrival_text_area.right, landfall_text_top};
     for (const std::string& line : *lines) {
         draw_text_centred(window, substitute_text(line), written.left, written.bottom, written.width());
@@ -174,7 +168,7 @@ void show_rival_arrival(int rival)
 
     screen.show(window);
     fill_voyage_slots(rival, viewing_nation);
-    narration.tell("CENTAURI_BEATEN", rival_sections, area, SystemColour::White);
+    narration.tell("CENTAURI_BEATEN", rival_sections, area, host::Color::White);
     screen.leave(window);
 }
 
@@ -191,7 +185,7 @@ void show_loser_screen(int nation)
     dig.screen.show(dig.movie);
     set_string_slot(0, in_case(first_known_advance(nation), host::lower_case));
     set_string_slot(1, leader_name(nation));
-    narration.tell("ARCHAEOLOGISTS", sections_before_movie, loser_text_area, SystemColour::White);
+    narration.tell("ARCHAEOLOGISTS", sections_before_movie, loser_text_area, host::Color::White);
     dig.play_to_the_end();
     if (!program_is_closing())
         carve_epitaph(dig.movie, narration.font());

@@ -2,7 +2,9 @@
 
 #include "base/numbers.h"
 #include "engine/nation/score.h"
+#include "model/calendar.h"
 #include "model/cities/city_queries.h"
+#include "model/nations/character.h"
 #include "model/nations/nation_texts.h"
 #include "model/rules/rule_tables.h"
 #include "model/text/string_heap.h"
@@ -22,7 +24,6 @@ namespace {
 using report::Ink;
 using report::labelled;
 
-constexpr int months_per_year = 12;
 constexpr int entry_ink = 175;
 constexpr int entry_gap = 6;
 constexpr int title_tightening = 2;
@@ -42,7 +43,7 @@ FameEntry entry_for(int nation)
     entry.start_year = scenario.start_year;
     entry.scenario = in_scenario() ? FameEntry::scenario_mark : 0;
     entry.rating = saturate_i16(final_rating);
-    entry.female = tribes[nations[nation].tribe].female;
+    entry.female = tribe_of(nation).female;
     entry.title_rank = wrap_i16(ruler_title_index);
     entry.leader = leader_name(nation);
     entry.plural = nation_plural(nation);

@@ -18,7 +18,6 @@ namespace {
 
 constexpr Size room_size{640, 480};
 constexpr int banner_entry = 145; ///< The throne room's entry that takes the nation's colour.
-constexpr int fanfare_count = 8;
 
 class MeetKing : public EventWin {
 public:

@@ -63,8 +63,7 @@ Sprite cut_plaque(const GRPort& sheet, int era, int top)
 
 bool may_read_plaques(int nation)
 {
-    return treaty(viewing_nation, nation).has(TreatyFlag::Embassy) || has_embassy_wonder(viewing_nation) ||
-           game.difficulty == Difficulty::Easiest;
+    return has_intelligence_on(viewing_nation, nation) || game.difficulty == Difficulty::Easiest;
 }
 
 std::vector<std::string> capital_words(std::string_view name)

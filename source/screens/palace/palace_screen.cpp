@@ -1,5 +1,6 @@
 #include "screens/palace/palace_screen.h"
 
+#include "host/graphics/palette.h"
 #include "klomb/windows/game_win.h"
 #include "model/records/tables.h"
 #include "model/text/labels.h"
@@ -119,9 +120,9 @@ bool Palace::setup_palace_choice()
 void Palace::draw_caption()
 {
     const std::string caption = '(' + label_text(Label::ClickToContinue) + ')';
-    QXSetColor(SystemColour::Black);
+    QXSetColor(host::Color::Black);
     picture_window_.DrawStringInRectWithFont(caption_font_, caption, caption_rect, TextAlign::Center);
-    QXSetColor(SystemColour::White);
+    QXSetColor(host::Color::White);
     picture_window_.DrawStringInRectWithFont(caption_font_, caption, caption_rect.moved(-1, -1), TextAlign::Center);
 }
 
@@ -131,9 +132,9 @@ void Palace::draw_section(std::string_view key)
     if (!lines)
         return;
     const std::string text = as_paragraph(*lines);
-    QXSetColor(SystemColour::Black);
+    QXSetColor(host::Color::Black);
     picture_window_.DrawTextWithFont(text_font_, text, text_rect, TextAlign::Center);
-    QXSetColor(SystemColour::White);
+    QXSetColor(host::Color::White);
     picture_window_.DrawTextWithFont(text_font_, text, text_rect.moved(2, 2), TextAlign::Center);
 }
 

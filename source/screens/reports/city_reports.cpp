@@ -2,6 +2,7 @@
 #include "engine/city/city_calc.h"
 #include "model/cities/city_queries.h"
 #include "model/cities/production_item.h"
+#include "model/nations/character.h"
 #include "model/rules/rule_tables.h"
 #include "model/text/string_heap.h"
 #include "screens/reports/citizen_faces.h"
@@ -90,8 +91,7 @@ void draw_attitude_report()
     ReportWin& window = report_window();
 
     // Only under these governments does it matter to the citizens where the units are.
-    const bool stale =
-        game.turn_flags.has(TurnFlag::UnitMoved) && nations[window.nation_shown].government >= Government::Republic;
+    const bool stale = game.turn_flags.has(TurnFlag::UnitMoved) && has_senate(window.nation_shown);
     game.turn_flags.clear(TurnFlag::UnitMoved);
 
     draw_city_list(window, attitude_list, [&](int index, Point corner) {

@@ -31,15 +31,10 @@ bool hears_of_everyone(int nation)
            nation_has_wonder(nation, WonderId::Embassies) || game.reveal_all;
 }
 
-bool has_embassy(int nation, int other)
-{
-    return treaty(nation, other).has(TreatyFlag::Embassy) || has_embassy_wonder(nation);
-}
-
 std::string nation_entry(int nation, int other)
 {
     std::string facts = relations_text(nation, other) + ", ";
-    if (!has_embassy(nation, other)) {
+    if (!has_intelligence_on(nation, other)) {
         facts += label_text(Label::NoEmbassy);
     } else {
         facts += gold_text(nations[other].treasury);
@@ -98,7 +93,7 @@ void show_foreign_report(int nation)
             call_to_meeting(nation, chosen);
         if (button != Button::Intelligence)
             return;
-        if (has_embassy(nation, chosen) || game.reveal_all)
+        if (has_intelligence_on(nation, chosen) || game.reveal_all)
             show_intelligence_report(nation, chosen);
     }
 }

@@ -3,6 +3,7 @@
 #include "model/cities/city_queries.h"
 #include "model/cities/production_item.h"
 #include "model/nations/advances.h"
+#include "model/nations/character.h"
 #include "model/nations/nation_texts.h"
 #include "model/rules/rule_tables.h"
 #include "model/text/string_heap.h"
@@ -38,7 +39,7 @@ std::string personality_text(int nation)
                                      {Trait::Expansion, Label::Expanding, Label::HomeBuilding}};
     std::string text;
     for (const TraitWords& words : traits) {
-        if (const int leaning = tribes[nations[nation].tribe].personality[words.trait]; leaning != 0)
+        if (const int leaning = trait_of(nation, words.trait); leaning != 0)
             text += label_text(leaning > 0 ? words.positive : words.negative) + " ";
     }
     return text;

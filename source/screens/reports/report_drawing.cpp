@@ -125,13 +125,6 @@ std::string ruler_of_nation_text(int nation)
     return fmt::format("{} {} {}", ruler_text(nation), label_text(Label::OfThe), nation_plural(nation));
 }
 
-std::string year_text(int year)
-{
-    std::string text;
-    append_year(text, year);
-    return text;
-}
-
 std::string gold_text(int amount)
 {
     std::string text;
@@ -160,8 +153,7 @@ std::vector<int> cities_of(int nation)
 
 bool viewer_has_intelligence(int nation, int other)
 {
-    return treaty(viewing_nation, other).has(TreatyFlag::Embassy) || has_embassy_wonder(viewing_nation) ||
-           has_embassy_wonder(nation);
+    return has_intelligence_on(viewing_nation, other) || has_embassy_wonder(nation);
 }
 
 bool unit_counts_are_known()

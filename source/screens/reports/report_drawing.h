@@ -79,7 +79,6 @@ std::string counted(int count, Label unit);
 std::string ruler_text(int nation);
 /// "Queen Tamar of the Georgians".
 std::string ruler_of_nation_text(int nation);
-std::string year_text(int year);
 std::string gold_text(int amount);
 /// How `other` regards `nation`, and their treaty if they have one. It fills the record of the meeting in progress.
 std::string relations_text(int nation, int other);

@@ -1,6 +1,7 @@
 // A nation's score and what it is made of; in a scenario that is won by objectives, how those stand.
 #include "engine/city/city_calc.h"
 #include "engine/nation/score.h"
+#include "model/calendar.h"
 #include "model/cities/city_queries.h"
 #include "model/nations/nation_texts.h"
 #include "model/rules/rule_tables.h"

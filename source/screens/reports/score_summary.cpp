@@ -2,6 +2,7 @@
 #include "base/resettable.h"
 #include "engine/nation/score.h"
 #include "engine/outside/sounds.h"
+#include "model/nations/character.h"
 #include "model/nations/nation_texts.h"
 #include "model/records/tables.h"
 #include "model/rules/rule_tables.h"
@@ -27,7 +28,7 @@ const OnReset reset_verdict{[] { final_rating = ruler_title_index = 0; }};
 /// The lowest first.
 std::vector<std::string> titles_up_to(int nation, int earned)
 {
-    const bool female = tribes[nations[nation].tribe].female != 0;
+    const bool female = tribe_of(nation).female != 0;
     const bool found = open_text_section(game_text_base, female ? "FEMALEFAME" : "MALEFAME");
     set_string_slot(0, leader_name(nation));
     std::vector<std::string> titles;

@@ -1,5 +1,6 @@
 #include "screens/spaceship/ship_picture.h"
 
+#include "host/graphics/palette.h"
 #include "screens/fullscreen/full_screen.h"
 #include "shell/window/colours.h"
 
@@ -248,7 +249,7 @@ Exhaust load_exhaust(FullScreen& screen, int engines)
     const int row = std::clamp<int>(engines, 1, std::size(exhaust_places)) - 1;
     Exhaust exhaust{{}, exhaust_places[row].top_left()};
     if (GRPort picture; screen.load_picture(picture, first_exhaust_picture + row) && engines > 0)
-        exhaust.flames.ExtractRectKeyed(picture, SystemColour::White, exhaust_places[row]);
+        exhaust.flames.ExtractRectKeyed(picture, host::Color::White, exhaust_places[row]);
     return exhaust;
 }
 

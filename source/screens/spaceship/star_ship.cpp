@@ -1,6 +1,7 @@
 #include "screens/spaceship/star_ship.h"
 
 #include "base/random.h"
+#include "host/graphics/palette.h"
 #include "model/calendar.h"
 #include "model/nations/nation_texts.h"
 #include "model/nations/spaceship_state.h"
@@ -31,7 +32,7 @@ constexpr int growth_dissolve_cell = 5;
 
 int colour_of_chance(int success)
 {
-    return success < 40 ? SystemColour::Red : success > 74 ? SystemColour::Green : SystemColour::Yellow;
+    return success < 40 ? host::Color::Red : success > 74 ? host::Color::Green : host::Color::Yellow;
 }
 
 } // namespace
@@ -112,7 +113,7 @@ bool StarShip::draw_ship(const ShipPartCounts& parts)
         return false;
     ship_ = std::move(*ship);
     if (state_ == State::InFlight)
-        window_.FillClip(SystemColour::Black);
+        window_.FillClip(host::Color::Black);
     ship_.Draw(window_, ship_rect.left, ship_rect.top);
     draw_title();
     return true;
@@ -122,7 +123,7 @@ void StarShip::draw_title()
 {
     const std::string title = fmt::format("{}.S.S. {} ({})", nation_plural(nation_).substr(0, 1), leader_name(nation_),
                                           nation_adjective(nation_));
-    QXSetColor(SystemColour::Green);
+    QXSetColor(host::Color::Green);
     window_.DrawStringInRectWithFont(title_font_, title, title_rect, TextAlign::Center);
 }
 
@@ -137,7 +138,7 @@ void StarShip::draw_flight_view(int engines)
 
     std::string arrival = label_text(Label::ArrivalYear) + ":  ";
     append_year(arrival, nations[nation_].spaceship_arrival);
-    draw_bottom_line(arrival, SystemColour::Green);
+    draw_bottom_line(arrival, host::Color::Green);
 
     exhaust.flames.Draw(window_, exhaust.at.x, exhaust.at.y);
     ship_.Draw(window_, ship_rect.left, ship_rect.top);

@@ -1,4 +1,5 @@
 // The spaceship screen's buttons, mouse and keys.
+#include "host/graphics/palette.h"
 #include "model/records/tables.h"
 #include "model/text/labels.h"
 #include "model/text/text_settings.h"
@@ -73,7 +74,7 @@ void StarShip::draw_button(Button button, Face face)
 void StarShip::draw_buttons()
 {
     if (state_ == State::InFlight)
-        window_.FillColor(left_place, SystemColour::Black);
+        window_.FillColor(left_place, host::Color::Black);
     draw_button(Button::Close, Plain);
     draw_button(Button::Launch, Lit);
 }

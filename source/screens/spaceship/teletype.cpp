@@ -1,5 +1,6 @@
 #include "screens/spaceship/teletype.h"
 
+#include "host/graphics/palette.h"
 #include "screens/fullscreen/full_screen.h"
 #include "shell/window/drawing.h"
 
@@ -20,7 +21,7 @@ void Teletype::type_character()
     const std::string_view character = line.substr(column_, 1);
     const bool in_heading = column_ <= line.find(':');
     const Rect cell = Rect::from_size(cursor_, {QXTextWidth(font_.handle, character), font_.height});
-    draw_plain_text(window_, font_, character, cursor_, in_heading ? SystemColour::Red : SystemColour::Cyan);
+    draw_plain_text(window_, font_, character, cursor_, in_heading ? host::Color::Red : host::Color::Cyan);
     window_.CopyToScreen(window_, cell, cursor_);
 
     cursor_.x = cell.right;

@@ -2,6 +2,7 @@
 
 #include "engine/turn/loop_state.h"
 #include "host/dialogs/message_box.h"
+#include "host/graphics/palette.h"
 #include "klomb/avi_video.h"
 #include "model/rules/rule_ids.h"
 #include "model/rules/rule_tables.h"
@@ -75,7 +76,7 @@ void WonderWin::create_frame()
     SetSize(2 * border_width + movie_size.width, border_width + title_bar_height + movie_size.height);
     layout();
 
-    FillClip(SystemColour::Black);
+    FillClip(host::Color::Black);
     const GRPort* standard_tile = qorwin_frame_tile;
     set_frame_tile(&frame_tile_);
     paint_frame();

@@ -94,7 +94,7 @@ int choose_cursor(const MapWin& view, Point at)
             return view.cursor_id;
         return is_good_drop_zone(*square) ? MapCursor::GoodTarget : MapCursor::BadTarget;
     }
-    if (option_on(GameOption::MapDisplay) && view_mode == ViewMode::MovePieces && is_valid_unit(game.active_unit)) {
+    if (option_on(GameOption::MoveWithMouse) && view_mode == ViewMode::MovePieces && is_valid_unit(game.active_unit)) {
         const Unit& unit = units[game.active_unit];
         if (const int direction = view.direction_at(at, unit.x, unit.y); direction >= 0 && direction < direction_count)
             return arrow_for(direction);

@@ -2,6 +2,7 @@
 
 #include "base/resettable.h"
 #include "engine/outside/screens.h"
+#include "model/music_disc.h"
 #include "model/preferences.h"
 #include "model/records/tables.h"
 #include "model/rules/rule_tables.h"
@@ -22,13 +23,12 @@ namespace qor {
 namespace {
 
 // In the order of the check boxes.
-constexpr std::array game_option_boxes{
-    GameOption::SoundEffects,    GameOption::Music,
-    GameOption::AlwaysWait,      GameOption::Autosave,
-    GameOption::ShowForeignMoves, GameOption::NoPauseAfterMoves,
-    GameOption::NoMoveAnimation, GameOption::Advice,
-    GameOption::Tutorial,        GameOption::MapDisplay,
-    GameOption::MapKeysReachCity};
+constexpr std::array game_option_boxes{GameOption::SoundEffects,     GameOption::Music,
+                                       GameOption::AlwaysWait,       GameOption::Autosave,
+                                       GameOption::ShowForeignMoves, GameOption::NoPauseAfterMoves,
+                                       GameOption::NoMoveAnimation,  GameOption::Advice,
+                                       GameOption::Tutorial,         GameOption::MoveWithMouse,
+                                       GameOption::MapKeysReachCity};
 constexpr std::array graphic_option_boxes{GameOption::PalaceScreen,    GameOption::LeaderScreens,
                                           GameOption::AnimatedHeralds, GameOption::PediaForAdvances,
                                           GameOption::HighCouncil,     GameOption::WonderMovies};
@@ -36,8 +36,6 @@ constexpr std::array graphic_option_boxes{GameOption::PalaceScreen,    GameOptio
 /// A box for each of these bits of the message options, ticked while the bit is clear.
 constexpr std::uint16_t message_option_bits = 0x7FF;
 
-constexpr int first_music_track = 2;
-constexpr int disc_attempts = 10;
 constexpr int wonder_list_width = 440;
 constexpr int wonder_list_lines = 16;
 
@@ -67,14 +65,10 @@ bool ask_options(std::string_view key, std::span<const GameOption> boxes)
 std::string_view track_list_key(int track_count)
 {
     switch (track_count) {
-    case MusicDisc::Standard:
-        return "PICKMUSIC";
-    case MusicDisc::Scenarios:
-        return "PICKMUSICSCENARIO";
-    case MusicDisc::Extended:
-        return "PICKMUSICOSKETH";
-    default:
-        return {};
+    case MusicDisc::Standard: return "PICKMUSIC";
+    case MusicDisc::Scenarios: return "PICKMUSICSCENARIO";
+    case MusicDisc::Extended: return "PICKMUSICOSKETH";
+    default: return {};
     }
 }
 

@@ -1,6 +1,7 @@
 #include "shell/map/draw_tile.h"
 
 #include "base/resettable.h"
+#include "model/map/geometry.h"
 #include "model/map/grassland.h"
 #include "model/map/squares.h"
 #include "model/map/tiles.h"
@@ -20,7 +21,6 @@ constexpr int zoom_with_landmarks = -4;
 constexpr int zoom_with_rivers = -6;
 
 constexpr int all_four_sides = 15;
-constexpr int city_reach = 2;
 
 const OnReset reset_terrain_only{[] { terrain_only = false; }};
 

@@ -14,8 +14,6 @@
 namespace qor {
 namespace {
 
-constexpr int city_reach = 2;
-
 int unless_revealed(int viewer)
 {
     return game.reveal_all != 0 ? none : viewer;

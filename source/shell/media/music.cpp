@@ -8,17 +8,10 @@
 namespace qor {
 namespace {
 
-constexpr int first_audio_track = 2;
 /// The tracks before this one play only on request.
 constexpr int first_background_track = 4;
-constexpr int count_attempts = 10;
 
 const OnReset reset_music{[] { music = {}; }};
-
-bool is_known_disc(int tracks)
-{
-    return tracks == MusicDisc::Standard || tracks == MusicDisc::Scenarios || tracks == MusicDisc::Extended;
-}
 
 bool is_audio_disc(int tracks)
 {
@@ -29,14 +22,14 @@ bool is_audio_disc(int tracks)
 int count_tracks_patiently()
 {
     int tracks = QXCountCDTracks();
-    for (int attempt = 1; attempt < count_attempts && !is_known_disc(tracks); ++attempt)
+    for (int attempt = 1; attempt < disc_attempts && !is_known_disc(tracks); ++attempt)
         tracks = QXCountCDTracks();
     return tracks;
 }
 
 int draw_track(int tracks)
 {
-    const int first = is_known_disc(tracks) ? first_background_track : first_audio_track;
+    const int first = is_known_disc(tracks) ? first_background_track : first_music_track;
     return first + rand_below_or_zero(tracks - first + 1);
 }
 

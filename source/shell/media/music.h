@@ -1,12 +1,9 @@
 // Background music: random tracks of the music disc, one after another, and the tracks that events ask for.
 #pragma once
 
-namespace qor {
+#include "model/music_disc.h"
 
-/// The game's own discs, by their number of tracks. On any other, track numbers mean nothing.
-struct MusicDisc {
-    enum : int { Standard = 10, Scenarios = 18, Extended = 24 };
-};
+namespace qor {
 
 struct MusicState {
     bool stopped = true;      ///< No track is playing on the game's behalf.

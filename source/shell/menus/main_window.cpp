@@ -36,7 +36,6 @@ constexpr int backdrop_resource = 90;
 constexpr int icon_resource = 1;
 constexpr int wave_bytes = 65536;
 constexpr int wave_buffers = 8;
-constexpr int game_colour_count = 236;
 
 struct MainWindow {
     GRPort backdrop; ///< Borrowed by the window, so it goes last.
@@ -80,10 +79,10 @@ void dress_window(MainWindow& window)
 
 void play_opening_movie_in_own_colours()
 {
-    const std::vector<Rgb> colours = game_palette().GetRGB(Colour::first_picture_colour, game_colour_count);
+    const std::vector<Rgb> colours = game_palette().GetRGB(Colour::first_picture_colour, Colour::picture_colour_count);
     shell_hooks().play_opening_movie();
-    game_palette().SetRGB(Colour::first_picture_colour, game_colour_count, colours);
-    game_palette().CommitEntries(Colour::first_picture_colour, game_colour_count);
+    game_palette().SetRGB(Colour::first_picture_colour, Colour::picture_colour_count, colours);
+    game_palette().CommitEntries(Colour::first_picture_colour, Colour::picture_colour_count);
 }
 
 void connect_map_input()

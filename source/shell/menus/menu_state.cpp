@@ -16,8 +16,6 @@
 namespace qor {
 namespace {
 
-constexpr int largest_city_to_join = 9;
-
 /// The active unit and the square it stands on.
 struct Actor {
     explicit Actor(const Unit& active)

@@ -45,7 +45,8 @@ struct Wishes {
 
 Step ask_difficulty()
 {
-    const SetupAnswer answer = ask_in_scene("DIFFICULTY", {Placement::Right, StartPicture::Difficulty}, prefs.difficulty);
+    const SetupAnswer answer =
+        ask_in_scene("DIFFICULTY", {Placement::Right, StartPicture::Difficulty}, prefs.difficulty);
     if (answer.cancelled())
         return Step::Abandoned;
     prefs.difficulty = game.difficulty = wrap_u8(clamp(answer.option, 0, difficulty_count - 1));
@@ -68,9 +69,9 @@ Step ask_enemies()
 
 int draw_barbarian_level()
 {
-    if (game.difficulty <= 1)
+    if (game.difficulty <= Difficulty::Easy)
         return rand() % 2 + game.difficulty;
-    return game.difficulty < difficulty_count - 1 ? rand() % 3 + 1 : rand() % 2 + 2;
+    return game.difficulty < Difficulty::Hardest ? rand() % 3 + 1 : rand() % 2 + 2;
 }
 
 Step ask_barbarity()
@@ -89,7 +90,8 @@ void run_rule_boxes()
     Popup popup;
     if (!popup.load_section(game_text_base, "ADVANCED"))
         return;
-    const int box_count = popup.flags.has(PopupFlag::CheckBoxes) ? std::min(popup.option_count(), popup_check_count) : 0;
+    const int box_count =
+        popup.flags.has(PopupFlag::CheckBoxes) ? std::min(popup.option_count(), popup_check_count) : 0;
     for (int box = 0; box < box_count; ++box)
         popup.options[box].checked = get_popup_check(box);
     popup_extra_button = run_in_scene(popup, {Placement::Right, StartPicture::Rules}).extra_button;

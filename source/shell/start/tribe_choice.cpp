@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "engine/nation/nation_lifecycle.h"
+#include "model/nations/character.h"
 #include "model/preferences.h"
 #include "model/records/tables.h"
 #include "model/rules/rule_tables.h"
@@ -29,7 +30,7 @@ struct CustomButton {
 
 Tribe& player_tribe()
 {
-    return tribes[nations[game.player_nation].tribe];
+    return tribe_of(game.player_nation);
 }
 
 NationNames& player_names()

@@ -13,8 +13,9 @@
 #include "shell/map/draw_pieces.h"
 #include "shell/map/draw_tile.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace qor {
 namespace {
@@ -24,7 +25,7 @@ std::string bracketed(std::string_view text)
     return fmt::format("({})", text);
 }
 
-const UnitType& type_of(const Unit& unit)
+const UnitType& type_or_blank(const Unit& unit)
 {
     static constexpr UnitType unknown;
     return unit.type < unit_type_slots ? unit_types[unit.type] : unknown;
@@ -38,8 +39,8 @@ std::string automated_mark(const Unit& unit)
 /// With a caravan's load or a veteran's mark.
 std::string full_type_name(const Unit& unit)
 {
-    std::string text = heap_string(type_of(unit).name);
-    if (type_of(unit).role == UnitRole::Trade) {
+    std::string text = heap_string(type_or_blank(unit).name);
+    if (type_or_blank(unit).role == UnitRole::Trade) {
         const int load = unit.commodity();
         if (load < commodity_count)
             text += ": " + (load < 0 ? label_text(Label::Food) : heap_string(commodity_names[load]));
@@ -54,7 +55,7 @@ std::string index_mark(int unit)
 {
     if (game.reveal_all == 0)
         return {};
-    const bool worker = type_of(units[unit]).role == UnitRole::Settle && units[unit].flags.has(UnitFlag::Worker);
+    const bool worker = type_or_blank(units[unit]).role == UnitRole::Settle && units[unit].flags.has(UnitFlag::Worker);
     return fmt::format(" ({}{})", unit, worker ? "*" : "");
 }
 
@@ -66,7 +67,7 @@ std::string moves_text(int unit)
     std::string text = fmt::format("{}: {}", label_text(Label::Moves), left / per_move);
     if (left % per_move != 0)
         text += fmt::format(" {}/{}", left % per_move, per_move);
-    if (const int range = type_of(record).range; range >= 1)
+    if (const int range = type_or_blank(record).range; range >= 1)
         text += fmt::format(" ({})", ((range - record.aux) * move_allowance(unit) - record.moves_spent) / per_move);
     return text;
 }
@@ -157,7 +158,7 @@ StatusLines listed_unit_lines(int unit)
         return {std::string(home_city_name(unit)) + index_mark(unit), orders, full_type_name(record)};
 
     StatusLines lines{std::string(nation_adjective(record.owner)) + index_mark(unit),
-                      automated_mark(record) + heap_string(type_of(record).name)};
+                      automated_mark(record) + heap_string(type_or_blank(record).name)};
     if (record.flags.has(UnitFlag::Veteran))
         lines[0] += ' ' + label_text(Label::Veteran);
     if (game.reveal_all != 0)

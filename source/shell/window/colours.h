@@ -6,6 +6,7 @@ namespace qor {
 struct Colour {
     /// The pictures' own colours are loaded from here on; the entries below belong to the display.
     static constexpr int first_picture_colour = 10;
+    static constexpr int picture_colour_count = 236; ///< All that the display leaves free.
     static constexpr int sheet_colour_count = 192;
     static constexpr int grey_count = 32;
 

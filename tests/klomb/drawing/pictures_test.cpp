@@ -1,13 +1,13 @@
-#include "klomb/pictures/pictures.h"
-
 #include "base/random.h"
 #include "drawing_test.h"
 #include "klomb/packing.h"
 #include "klomb/pictures/lzw.h"
+#include "klomb/pictures/pictures.h"
 #include "qx/pc/graf.h"
 
-#include <cstdlib>
 #include <fmt/core.h>
+
+#include <cstdlib>
 
 namespace qor::test {
 namespace {
@@ -227,11 +227,11 @@ TEST(Packing, RunLengthCoding)
 
 TEST(Packing, CompressionRoundTripsAndRefusesDamage)
 {
-    const Bytes original = ascii(sample_ppm({200, 200}, 250));
-    Bytes block = original;
-    EXPECT_LT(QXCompressHandle(block), std::ssize(original));
-    EXPECT_EQ(QXExpandHandle(block), std::ssize(original));
-    EXPECT_TRUE(block == original);
+    const Bytes plain = ascii(sample_ppm({200, 200}, 250));
+    Bytes block = plain;
+    EXPECT_LT(QXCompressHandle(block), std::ssize(plain));
+    EXPECT_EQ(QXExpandHandle(block), std::ssize(plain));
+    EXPECT_TRUE(block == plain);
     block = {0x81, 1, 9, 2, 0};
     EXPECT_EQ(QXExpandHandle(block), 0);
     EXPECT_EQ(block.size(), 5U);

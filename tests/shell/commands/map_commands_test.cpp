@@ -144,7 +144,7 @@ TEST_F(MapCommandTest, AnArrowCursorStepsThatWay)
 {
     const Unit& unit = activate(UnitTypeId::Riders);
     const Point north{0, 4 - view.half_h};
-    game.options.set(GameOption::MapDisplay);
+    game.options.set(GameOption::MoveWithMouse);
     point_at(20, 20, north);
     EXPECT_EQ(view.cursor_id, MapCursor::FirstArrow);
     click(20, 20, Key::LeftButton, north);

@@ -126,9 +126,9 @@ private:
             {"sine", Wave::Sine}, {"saw", Wave::Saw}, {"square", Wave::Square}, {"noise", Wave::Noise}};
         const std::string& what = line.words.at(1);
         const auto wave = waves.find(what);
-        const Samples samples = wave != waves.end()     ? render_voice(take_voice(wave->second, line, pitch), dice_)
-                                : line.words.size() > 2 ? tune(line, pitch)
-                                                        : mixed(what, pitch);
+        Samples samples = wave != waves.end()     ? render_voice(take_voice(wave->second, line, pitch), dice_)
+                          : line.words.size() > 2 ? tune(line, pitch)
+                                                  : mixed(what, pitch);
         if (!line.settings.empty())
             fail("{} has no setting {}", what, line.settings.begin()->first);
         return samples;
