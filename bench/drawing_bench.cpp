@@ -9,6 +9,7 @@
 #include "support/files/temp_folder.h"
 
 #include <benchmark/benchmark.h>
+
 #include <cstdlib>
 #include <numeric>
 

@@ -1,4 +1,5 @@
 // Plays any bytes as a wave file through the mixer, once and looped, on the headless host.
+#include "base/bytes.h"
 #include "host/dialogs/message_box.h"
 #include "host/headless/headless.h"
 #include "host/host.h"
@@ -6,8 +7,6 @@
 #include "host/windows/window.h"
 #include "qx/pc/media/wave.h"
 #include "support/files/temp_folder.h"
-
-#include "base/bytes.h"
 
 #include <cstdlib>
 

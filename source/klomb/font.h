@@ -19,14 +19,20 @@ struct QXFontRec {
 };
 
 /// The `family` of `QXNewFont`.
-struct FontFamily {
-    enum : int { Serif = 0, Sans = 1, System = 2 };
-};
+namespace FontFamily {
+inline constexpr int Serif = 0;
+inline constexpr int Sans = 1;
+inline constexpr int System = 2;
+} // namespace FontFamily
 
 /// The `style` bits of `QXNewFont`.
-struct FontStyle {
-    enum : int { Plain = 0, Bold = 1, Italic = 2, Underline = 4, StrikeOut = 8 };
-};
+namespace FontStyle {
+inline constexpr int Plain = 0;
+inline constexpr int Bold = 1;
+inline constexpr int Italic = 2;
+inline constexpr int Underline = 4;
+inline constexpr int StrikeOut = 8;
+} // namespace FontStyle
 
 /// A font handle with its cell height. It owns the handle.
 struct Font {

@@ -1,10 +1,10 @@
 #include "klomb/random_streams.h"
 
-#include <array>
-#include <cstddef>
-
 #include "base/resettable.h"
 #include "qx/pc/pctimer.h"
+
+#include <array>
+#include <cstddef>
 
 namespace qor {
 namespace {

@@ -4,9 +4,11 @@
 namespace qor {
 
 /// The game's own discs, by their number of tracks. On any other, track numbers mean nothing.
-struct MusicDisc {
-    enum : int { Standard = 10, Scenarios = 18, Extended = 24 };
-};
+namespace MusicDisc {
+inline constexpr int Standard = 10;
+inline constexpr int Scenarios = 18;
+inline constexpr int Extended = 24;
+} // namespace MusicDisc
 
 inline constexpr int first_music_track = 2;
 /// How often the disc is asked for its number of tracks before it is given up.

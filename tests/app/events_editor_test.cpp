@@ -20,7 +20,7 @@ using testing::IsEmpty;
 using Action = EventAction;
 using Trigger = EventTrigger;
 
-using Button = EventsButton;
+namespace Button = EventsButton;
 enum List { Events, Actions };
 
 std::string with_crlf(std::string_view text)

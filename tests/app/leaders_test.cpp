@@ -1,3 +1,4 @@
+#include "base/files.h"
 #include "driver/driver.h"
 #include "engine/outside/screens.h"
 #include "host/input/input.h"
@@ -5,14 +6,13 @@
 #include "klomb/avi_video.h"
 #include "model/records/tables.h"
 #include "model/rules/rule_tables.h"
+#include "model/text/missing_text.h"
+#include "model/text/section_index.h"
+#include "model/text/text_settings.h"
 #include "screens/leaders/plaques.h"
 #include "shell/popup/popup_settings.h"
 #include "shell/shell_hooks.h"
 #include "shell/window/desktop.h"
-#include "base/files.h"
-#include "model/text/missing_text.h"
-#include "model/text/section_index.h"
-#include "model/text/text_settings.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,4 @@
 // The encyclopedia in the running program: its own pages, and the way to an outside program.
-#include "screens/pedia/pedia.h"
-
 #include "base/files.h"
 #include "base/paths.h"
 #include "driver/driver.h"
@@ -9,10 +7,11 @@
 #include "host/windows/window.h"
 #include "model/records/tables.h"
 #include "model/rules/rule_ids.h"
+#include "model/rules/rule_tables.h"
 #include "model/text/text_settings.h"
 #include "screens/pedia/external_pedia.h"
 #include "screens/pedia/fact_pages.h"
-#include "model/rules/rule_tables.h"
+#include "screens/pedia/pedia.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>

@@ -1,12 +1,12 @@
-#include <algorithm>
-
-#include <gtest/gtest.h>
-
 #include "base/files.h"
 #include "klomb/pictures/lzw.h"
 #include "picture/gif.h"
 #include "picture/source.h"
 #include "support/files/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace qor::assetgen {
 namespace {

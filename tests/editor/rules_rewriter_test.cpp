@@ -1,8 +1,7 @@
-#include "editor/rules_rewriter.h"
-
 #include "base/files.h"
 #include "base/scoped_value.h"
 #include "editor/prompts.h"
+#include "editor/rules_rewriter.h"
 #include "editor/workspace.h"
 #include "model/text/string_heap.h"
 #include "support/rules/rules_test.h"

@@ -1,6 +1,5 @@
-#include "model/nations/buildable.h"
-
 #include "model/cities/city_queries.h"
+#include "model/nations/buildable.h"
 #include "support/rules/rules_test.h"
 
 namespace qor {

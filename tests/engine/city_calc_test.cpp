@@ -1,5 +1,4 @@
 #include "engine/city/city_calc.h"
-
 #include "engine/city/city_economy.h"
 #include "engine/trade/commodity_scores.h"
 #include "engine/trade/trade_routes.h"

@@ -1,7 +1,6 @@
-#include "engine/city/city_turn.h"
-
 #include "base/numbers.h"
 #include "engine/city/city_calc.h"
+#include "engine/city/city_turn.h"
 #include "engine/trade/trade_routes.h"
 #include "model/cities/city_queries.h"
 #include "model/cities/production_item.h"

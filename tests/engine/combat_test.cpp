@@ -1,6 +1,5 @@
-#include "engine/combat/combat.h"
-
 #include "base/random.h"
+#include "engine/combat/combat.h"
 #include "engine/combat/nuclear.h"
 #include "engine/treaties/aggression.h"
 #include "model/cities/city_queries.h"

@@ -1,5 +1,4 @@
 #include "engine/conquest/capture.h"
-
 #include "engine/spies/spies.h"
 #include "engine/spies/spycraft.h"
 #include "model/cities/city_queries.h"

@@ -1,6 +1,5 @@
-#include "engine/turn/game_loop.h"
-
 #include "base/files.h"
+#include "engine/turn/game_loop.h"
 #include "engine/turn/human_turn.h"
 #include "engine/turn/loop_state.h"
 #include "engine/turn/state_policy.h"

@@ -1,5 +1,4 @@
 #include "engine/nation/government.h"
-
 #include "engine/research/research.h"
 #include "support/rules/rules_test.h"
 

@@ -1,5 +1,4 @@
 #include "engine/combat/nuclear_blast.h"
-
 #include "model/map/tiles.h"
 #include "support/rules/rules_test.h"
 

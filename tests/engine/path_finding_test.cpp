@@ -1,6 +1,5 @@
-#include "engine/movement/path_finding.h"
-
 #include "base/scoped_value.h"
+#include "engine/movement/path_finding.h"
 #include "model/map/geometry.h"
 #include "model/map/tiles.h"
 #include "support/rules/rules_test.h"

@@ -1,5 +1,4 @@
 #include "engine/turn/world_events.h"
-
 #include "model/cities/city_queries.h"
 #include "model/map/squares.h"
 #include "model/map/tiles.h"

@@ -1,8 +1,7 @@
-#include "media_fixture.h"
-
 #include "base/files.h"
 #include "host/headless/headless.h"
 #include "klomb/avi_video.h"
+#include "media_fixture.h"
 
 #include <fmt/core.h>
 

@@ -1,7 +1,6 @@
-#include "media_fixture.h"
-
 #include "base/files.h"
 #include "host/headless/headless.h"
+#include "media_fixture.h"
 #include "qx/pc/media/music.h"
 
 namespace qor::test {

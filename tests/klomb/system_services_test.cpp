@@ -1,10 +1,9 @@
-#include "media_fixture.h"
-
 #include "base/files.h"
 #include "base/resettable.h"
 #include "host/headless/headless.h"
 #include "klomb/random_streams.h"
 #include "klomb/vlist.h"
+#include "media_fixture.h"
 #include "qx/pc/disk_file.h"
 #include "qx/pc/error_daemon.h"
 #include "qx/pc/pctimer.h"

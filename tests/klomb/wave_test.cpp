@@ -1,6 +1,5 @@
-#include "media_fixture.h"
-
 #include "host/headless/headless.h"
+#include "media_fixture.h"
 #include "qx/pc/media/music.h"
 
 namespace qor::test {

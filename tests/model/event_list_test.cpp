@@ -1,5 +1,4 @@
 #include "model/events/event_list.h"
-
 #include "model/support/fatal_error.h"
 
 #include <gtest/gtest.h>

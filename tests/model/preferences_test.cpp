@@ -1,6 +1,5 @@
-#include "model/preferences.h"
-
 #include "base/files.h"
+#include "model/preferences.h"
 #include "model/text/text_settings.h"
 #include "support/files/temp_folder.h"
 

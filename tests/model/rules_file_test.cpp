@@ -1,9 +1,8 @@
 // The reader, on a small rules file whose rows the tests replace.
-#include "model/rules/rules_file.h"
-
 #include "base/resettable.h"
 #include "model/records/tables.h"
 #include "model/rules/rule_tables.h"
+#include "model/rules/rules_file.h"
 #include "model/support/fatal_error.h"
 #include "model/text/string_heap.h"
 #include "model/text/text_reader.h"

@@ -1,8 +1,5 @@
 // assetgen makes the game's pictures and media from their sources in assets/. The build runs it once for each output.
 
-#include <algorithm>
-#include <cstdio>
-
 #include "base/bytes.h"
 #include "base/paths.h"
 #include "movie/movie.h"
@@ -12,6 +9,9 @@
 #include "picture/xml.h"
 #include "sound/recipe.h"
 #include "support.h"
+
+#include <algorithm>
+#include <cstdio>
 
 namespace qor::assetgen {
 namespace {

@@ -1,12 +1,12 @@
 #include "support.h"
 
+#include "base/files.h"
+#include "movie/keyframes.h"
+
 #include <charconv>
 #include <filesystem>
 #include <iterator>
 #include <sstream>
-
-#include "base/files.h"
-#include "movie/keyframes.h"
 
 namespace qor::assetgen {
 namespace {

@@ -1,6 +1,8 @@
 // What every command of the tool needs: failing with a message, reading sources and writing results.
 #pragma once
 
+#include <fmt/core.h>
+
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -9,8 +11,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <fmt/core.h>
 
 namespace qor::assetgen {
 

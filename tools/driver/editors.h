@@ -34,9 +34,9 @@ void accept_editor(Driver& driver);
 // The editors of tables
 
 /// Of the unit-types editor. The other editors with a Rename button also have their picture button first.
-struct UnitEditorButton {
-    enum : int { Picture = 4, Sounds, Abilities };
-};
+namespace UnitEditorButton {
+enum : int { Picture = 4, Sounds, Abilities };
+} // namespace UnitEditorButton
 
 DlgControl& item_field(int value);
 void choose_item(Driver& driver, int line);
@@ -45,9 +45,9 @@ void rename_item(Driver& driver, std::string_view key, std::string_view name);
 
 // The events editor
 
-struct EventsButton {
-    enum : int { AddEvent, EditEvent, DeleteEvent, AddAction, EditAction, DeleteAction, Ok, Help, Cancel };
-};
+namespace EventsButton {
+enum : int { AddEvent, EditEvent, DeleteEvent, AddAction, EditAction, DeleteAction, Ok, Help, Cancel };
+} // namespace EventsButton
 
 /// Both leave the first question about it open.
 void add_event(Driver& driver, EventTrigger trigger);

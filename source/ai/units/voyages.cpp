@@ -179,7 +179,7 @@ void seek_continent(Decision& d, const Cargo&)
     Point target{d.record.goto_x, d.record.goto_y};
     if (d.record.ai_tag != AiTag::Voyaging) {
         target.y = random_range(0, world_map.height - 1);
-        target.x = (random_range(0, world_map.width - 1) & ~1) | (target.y & 1);
+        target.x = snap_to_tile(random_range(0, world_map.width - 1), target.y).x;
     }
     const int body = is_on_map(target.x, target.y) ? land_body_at(target.x, target.y) : none;
     if (body > 0 && body < overflow_body && map_bodies[body].site_count > 16 && body != land_body_at(d.x, d.y) &&
@@ -243,7 +243,7 @@ void send_transports_to_city(int city)
     const City& prize = cities[city];
     for (int unit = 0; unit < game.unit_count; ++unit) {
         const Unit& ship = units[unit];
-        if (unit_ai::type_of(unit).role != UnitRole::SeaTransport || ship.owner == barbarians ||
+        if (type_of(unit).role != UnitRole::SeaTransport || ship.owner == barbarians ||
             ship.owner == prize.owner || is_human(ship.owner) || at_peace(ship.owner, prize.owner))
             continue;
         // Squares against move points: the call carries about three turns' sailing.

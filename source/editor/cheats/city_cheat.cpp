@@ -9,8 +9,9 @@
 #include "shell/map/map_redraw.h"
 #include "shell/status/status_window.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace qor {
 namespace {

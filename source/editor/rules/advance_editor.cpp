@@ -17,9 +17,9 @@ namespace qor {
 namespace {
 
 /// The values of an advance's row.
-struct Value {
-    enum : int { FirstPrerequisite, SecondPrerequisite, Epoch, Category, AiValue, Modifier, Count };
-};
+namespace Value {
+enum : int { FirstPrerequisite, SecondPrerequisite, Epoch, Category, AiValue, Modifier, Count };
+} // namespace Value
 
 constexpr int number_length = 4;
 

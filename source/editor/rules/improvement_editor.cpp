@@ -19,9 +19,9 @@ namespace qor {
 namespace {
 
 /// The values of an improvement's row. Only wonders expire.
-struct Value {
-    enum : int { Cost, Upkeep, Prerequisite, Expiry, Count };
-};
+namespace Value {
+enum : int { Cost, Upkeep, Prerequisite, Expiry, Count };
+} // namespace Value
 
 namespace Place {
 constexpr Point Selector{180, 27};

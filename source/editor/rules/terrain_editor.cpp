@@ -15,9 +15,9 @@ namespace qor {
 namespace {
 
 /// The values of a workspace row. Those from `Irrigation` on belong to the plain terrains only.
-struct Value {
-    enum : int { MoveCost, Defence, Food, Shields, Trade, Irrigation, Mining = Irrigation + 4, Transform = Mining + 4 };
-};
+namespace Value {
+enum : int { MoveCost, Defence, Food, Shields, Trade, Irrigation, Mining = Irrigation + 4, Transform = Mining + 4 };
+} // namespace Value
 
 /// The four values of a kind of work, counted from `Value::Irrigation` or `Value::Mining`.
 namespace Work {

@@ -23,9 +23,9 @@ namespace qor {
 namespace {
 
 /// The values of a tribe's row: the traits follow in the order of `Tribe::personality`.
-struct Value {
-    enum : int { CityStyle, FirstTrait };
-};
+namespace Value {
+enum : int { CityStyle, FirstTrait };
+} // namespace Value
 
 /// The first line of a trait's list stands for -1.
 constexpr int trait_line_offset = 1;

@@ -21,7 +21,7 @@
 namespace qor {
 namespace {
 
-using Value = UnitTypeValue;
+namespace Value = UnitTypeValue;
 
 constexpr int highest_figure = 127;
 constexpr int highest_cost = 200;

@@ -3,22 +3,22 @@
 
 namespace qor {
 
-struct UnitTypeValue {
-    enum : int {
-        Prerequisite,
-        ObsoleteBy,
-        Role,
-        Domain,
-        Cost,
-        Capacity,
-        Moves, ///< Whole moves.
-        Range,
-        Attack,
-        Defence,
-        HitPoints, ///< Whole points.
-        Firepower,
-        Abilities, ///< The bits of `UnitAbilities`.
-    };
+namespace UnitTypeValue {
+enum : int {
+    Prerequisite,
+    ObsoleteBy,
+    Role,
+    Domain,
+    Cost,
+    Capacity,
+    Moves, ///< Whole moves.
+    Range,
+    Attack,
+    Defence,
+    HitPoints, ///< Whole points.
+    Firepower,
+    Abilities, ///< The bits of `UnitAbilities`.
 };
+} // namespace UnitTypeValue
 
 } // namespace qor

@@ -9,9 +9,9 @@
 namespace qor {
 
 /// In the order of their captions.
-struct SoundSlot {
-    enum : int { Attack, Gunfire, Explosion, Bombing, Crash, OutOfFuel, Count };
-};
+namespace SoundSlot {
+enum : int { Attack, Gunfire, Explosion, Bombing, Crash, OutOfFuel, Count };
+} // namespace SoundSlot
 
 using UnitSoundSlots = std::array<std::optional<Sound>, SoundSlot::Count>;
 

@@ -1,6 +1,5 @@
 // What the viewer sees and hears of a battle.
 #include "engine/combat/attack.h"
-
 #include "engine/combat/explosions.h"
 #include "engine/outside/outside.h"
 #include "model/cities/city_queries.h"

@@ -1,7 +1,6 @@
 // Units that die in battle, and those that learn from it.
-#include "engine/combat/combat.h"
-
 #include "base/numbers.h"
+#include "engine/combat/combat.h"
 #include "engine/events/triggers.h"
 #include "engine/outside/question.h"
 #include "engine/units/unit_lifecycle.h"

@@ -1,7 +1,6 @@
 // A computer nation that has emptied an enemy city sends whoever can reach it to walk in.
-#include "engine/combat/nuclear.h"
-
 #include "base/scoped_value.h"
+#include "engine/combat/nuclear.h"
 #include "engine/movement/path_finding.h"
 #include "engine/orders/air_transport.h"
 #include "model/cities/city_queries.h"

@@ -1,7 +1,6 @@
 // What each kind of viewer hears of a capture.
-#include "engine/conquest/conquest.h"
-
 #include "engine/city/city_turn.h"
+#include "engine/conquest/conquest.h"
 #include "engine/outside/outside.h"
 #include "model/cities/production_item.h"
 #include "model/nations/nation_texts.h"

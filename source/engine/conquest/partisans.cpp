@@ -1,7 +1,6 @@
 // The fighters who take to the hills around a lost city.
-#include "engine/conquest/conquest.h"
-
 #include "base/random.h"
+#include "engine/conquest/conquest.h"
 #include "engine/outside/outside.h"
 #include "engine/units/unit_lifecycle.h"
 #include "model/map/squares.h"

@@ -1,7 +1,6 @@
 // The advance that a conqueror or a spy carries off.
-#include "engine/conquest/capture.h"
-
 #include "engine/city/production_change.h"
+#include "engine/conquest/capture.h"
 #include "engine/outside/question.h"
 #include "engine/research/research.h"
 #include "engine/research/research_choice.h"

@@ -1,6 +1,5 @@
-#include "engine/nation/spaceship.h"
-
 #include "engine/city/production_change.h"
+#include "engine/nation/spaceship.h"
 #include "engine/outside/outside.h"
 #include "model/cities/city_queries.h"
 #include "model/nations/advances.h"

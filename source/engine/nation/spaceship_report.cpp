@@ -1,6 +1,5 @@
-#include "engine/nation/spaceship.h"
-
 #include "base/strings.h"
+#include "engine/nation/spaceship.h"
 #include "engine/outside/outside.h"
 #include "model/nations/nation_texts.h"
 #include "model/nations/spaceship_state.h"

@@ -5,11 +5,10 @@
 #include "base/strings.h"
 #include "host/dialogs/file_chooser.h"
 
-#include <fnmatch.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fnmatch.h>
 
 namespace qor::host {
 namespace {

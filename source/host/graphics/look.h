@@ -6,20 +6,18 @@
 
 namespace qor::host {
 
-struct Look {
-    enum : Pixel {
-        Face = Color::LightGrey,
-        Highlight = Color::White,
-        Shadow = Color::Grey,
-        Outline = Color::Black,
-        Text = Color::Black,
-        DisabledText = Color::Grey,
-        Paper = Color::White,
-        Selection = Color::Navy,
-        SelectedText = Color::White,
-        Desktop = Color::Black,
-    };
-};
+namespace Look {
+inline constexpr Pixel Face = Color::LightGrey;
+inline constexpr Pixel Highlight = Color::White;
+inline constexpr Pixel Shadow = Color::Grey;
+inline constexpr Pixel Outline = Color::Black;
+inline constexpr Pixel Text = Color::Black;
+inline constexpr Pixel DisabledText = Color::Grey;
+inline constexpr Pixel Paper = Color::White;
+inline constexpr Pixel Selection = Color::Navy;
+inline constexpr Pixel SelectedText = Color::White;
+inline constexpr Pixel Desktop = Color::Black;
+} // namespace Look
 
 enum class Direction { Up, Down, Left, Right };
 

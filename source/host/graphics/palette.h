@@ -23,30 +23,28 @@ constexpr int static_colors_per_end = 10;
 using ColorTable = std::array<Rgb, palette_size>;
 
 /// The static colours.
-struct Color {
-    enum : Pixel {
-        Black = 0,
-        Maroon = 1,
-        DarkGreen = 2,
-        Olive = 3,
-        Navy = 4,
-        Purple = 5,
-        Teal = 6,
-        LightGrey = 7, ///< 192
-        PaleGreen = 8,
-        SkyBlue = 9,
-        Cream = 246,
-        MediumGrey = 247, ///< 160
-        Grey = 248,       ///< 128
-        Red = 249,
-        Green = 250,
-        Yellow = 251,
-        Blue = 252,
-        Magenta = 253,
-        Cyan = 254,
-        White = 255,
-    };
-};
+namespace Color {
+inline constexpr Pixel Black = 0;
+inline constexpr Pixel Maroon = 1;
+inline constexpr Pixel DarkGreen = 2;
+inline constexpr Pixel Olive = 3;
+inline constexpr Pixel Navy = 4;
+inline constexpr Pixel Purple = 5;
+inline constexpr Pixel Teal = 6;
+inline constexpr Pixel LightGrey = 7; ///< 192
+inline constexpr Pixel PaleGreen = 8;
+inline constexpr Pixel SkyBlue = 9;
+inline constexpr Pixel Cream = 246;
+inline constexpr Pixel MediumGrey = 247; ///< 160
+inline constexpr Pixel Grey = 248;       ///< 128
+inline constexpr Pixel Red = 249;
+inline constexpr Pixel Green = 250;
+inline constexpr Pixel Yellow = 251;
+inline constexpr Pixel Blue = 252;
+inline constexpr Pixel Magenta = 253;
+inline constexpr Pixel Cyan = 254;
+inline constexpr Pixel White = 255;
+} // namespace Color
 
 /// The static colours in their places, and black between them.
 const ColorTable& default_colors();

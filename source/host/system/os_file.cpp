@@ -3,7 +3,6 @@
 #include "base/paths.h"
 
 #include <cerrno>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -7,11 +7,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-
 #include <dlfcn.h>
 #include <execinfo.h>
+#include <filesystem>
+#include <fstream>
 #include <mntent.h>
 #include <spawn.h>
 #include <sys/sysinfo.h>

@@ -10,15 +10,15 @@ namespace qor::host {
 
 /// In pixels. The caption, menu bar and scroll bars each share one line with their neighbour: a caption takes
 /// `caption_height` - 1 rows, a menu bar `menu_height` + 1, a scroll bar `scroll_bar_size` - 1 within a frame.
-struct Metrics {
-    static constexpr int border = 1;
-    static constexpr int frame = 4; ///< Sizing and dialog frames.
-    static constexpr int caption_height = 22;
-    static constexpr int menu_height = 20;
-    static constexpr int scroll_bar_size = 17;
-    static constexpr int icon_size = 32;
-    static constexpr int double_click_ms = 500;
-};
+namespace Metrics {
+inline constexpr int border = 1;
+inline constexpr int frame = 4; ///< Sizing and dialog frames.
+inline constexpr int caption_height = 22;
+inline constexpr int menu_height = 20;
+inline constexpr int scroll_bar_size = 17;
+inline constexpr int icon_size = 32;
+inline constexpr int double_click_ms = 500;
+} // namespace Metrics
 
 /// The outer size of a window, without a menu bar, that has this client size.
 Size outer_size_for(Size client, Styles styles);

@@ -81,9 +81,11 @@ enum class SizeKind { Restored, Minimized, Maximized };
 enum class SystemCommand { Minimize, Maximize, Restore, Close, KeyMenu, MouseMenu };
 enum class ScrollCode { LineUp, LineDown, PageUp, PageDown, ThumbPosition, ThumbTrack, Top, Bottom, EndScroll };
 
-struct Notification {
-    enum : int { SelectionChanged = 1, DoubleClicked = 2, TextChanged = 0x300 };
-};
+namespace Notification {
+inline constexpr int SelectionChanged = 1;
+inline constexpr int DoubleClicked = 2;
+inline constexpr int TextChanged = 0x300;
+} // namespace Notification
 
 enum class HitArea {
     Nowhere,

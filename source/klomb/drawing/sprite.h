@@ -19,10 +19,10 @@ class CTable;
 class GRPort;
 
 /// What ExtractSprite takes for a key in place of a palette index.
-struct SpriteKey {
-    static constexpr int TopLeftPixel = -1;
-    static constexpr int None = -2; ///< Every pixel counts as opaque.
-};
+namespace SpriteKey {
+inline constexpr int TopLeftPixel = -1;
+inline constexpr int None = -2; ///< Every pixel counts as opaque.
+} // namespace SpriteKey
 
 class Sprite {
 public:

@@ -5,15 +5,15 @@
 
 namespace qor {
 
-struct ResourceTag {
-    static constexpr std::string_view Palette = "CTAB";
-    static constexpr std::string_view Animation = "FLIC";
-    static constexpr std::string_view FrameRects = "FRRS";
-    static constexpr std::string_view Iff = "LBMS";
-    static constexpr std::string_view Pcx = "PCXS";
-    static constexpr std::string_view Gif = "GIFS";
-    static constexpr std::string_view CvPc = "CvPc";
-    static constexpr std::string_view Sprite = "SPRT";
-};
+namespace ResourceTag {
+inline constexpr std::string_view Palette = "CTAB";
+inline constexpr std::string_view Animation = "FLIC";
+inline constexpr std::string_view FrameRects = "FRRS";
+inline constexpr std::string_view Iff = "LBMS";
+inline constexpr std::string_view Pcx = "PCXS";
+inline constexpr std::string_view Gif = "GIFS";
+inline constexpr std::string_view CvPc = "CvPc";
+inline constexpr std::string_view Sprite = "SPRT";
+} // namespace ResourceTag
 
 } // namespace qor

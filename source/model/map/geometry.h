@@ -10,9 +10,9 @@
 
 namespace qor {
 
-struct Direction {
-    enum : int { None = -1, NorthEast, East, SouthEast, South, SouthWest, West, NorthWest, North, Centre };
-};
+namespace Direction {
+enum : int { None = -1, NorthEast, East, SouthEast, South, SouthWest, West, NorthWest, North, Centre };
+} // namespace Direction
 inline constexpr int direction_count = 8;
 
 /// The city radius is the first 21 entries of `radius_offsets`; the last of those is the city's own square.

@@ -6,9 +6,9 @@
 
 namespace qor {
 
-struct Era {
-    enum : int { Ancient, Enlightened, Modern, Count };
-};
+namespace Era {
+enum : int { Ancient, Enlightened, Modern, Count };
+} // namespace Era
 
 inline int nation_era(int nation)
 {

@@ -2,11 +2,11 @@
 // asking for more than is left is a fatal error.
 #pragma once
 
+#include "model/support/fatal_error.h"
+
 #include <cstddef>
 #include <memory>
 #include <span>
-
-#include "model/support/fatal_error.h"
 
 namespace qor {
 

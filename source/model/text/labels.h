@@ -1,9 +1,9 @@
 // Labels: the short texts of LABELS.TXT, addressed by number and kept in the string heap.
 #pragma once
 
-#include <string>
-
 #include "model/text/label_ids.h"
+
+#include <string>
 
 namespace qor {
 

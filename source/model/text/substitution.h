@@ -2,13 +2,13 @@
 // text: they are shared by all, and an input popup leaves what was typed in slot 0.
 #pragma once
 
+#include "model/text/label_ids.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "model/text/label_ids.h"
 
 namespace qor {
 

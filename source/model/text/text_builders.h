@@ -1,10 +1,10 @@
 // Builds a text piece by piece, in the game's punctuation.
 #pragma once
 
+#include "model/text/label_ids.h"
+
 #include <string>
 #include <string_view>
-
-#include "model/text/label_ids.h"
 
 namespace qor {
 

@@ -6,9 +6,12 @@
 namespace qor {
 
 /// Values of `language`. Numbers beyond German are possible and read the English files.
-struct Language {
-    enum : int { Cancelled = -1, English = 0, French = 1, German = 2 };
-};
+namespace Language {
+inline constexpr int Cancelled = -1;
+inline constexpr int English = 0;
+inline constexpr int French = 1;
+inline constexpr int German = 2;
+} // namespace Language
 
 inline int language = Language::English;
 

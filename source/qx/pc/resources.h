@@ -2,12 +2,12 @@
 // qor2.res in the game folder. A resource is sought there first, then in the open libraries in the order of opening.
 #pragma once
 
+#include "qx/pc/pcmem.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
-
-#include "qx/pc/pcmem.h"
 
 namespace qor {
 

@@ -15,9 +15,9 @@
 namespace qor {
 namespace {
 
-struct ControlId {
-    enum : int { Buy = 1, Change, Units, Map, Rename, Happiness, View, Exit, Next, Previous, ImprovementBar = 99 };
-};
+namespace ControlId {
+enum : int { Buy = 1, Change, Units, Map, Rename, Happiness, View, Exit, Next, Previous, ImprovementBar = 99 };
+} // namespace ControlId
 
 // In design units.
 constexpr Point buy_button_corner{442, 181};

@@ -38,29 +38,27 @@ std::vector<int> listed_improvements();
 /// The unhappy citizens that each unit in the field makes there, under a republic or a democracy.
 int unrest_per_unit_abroad();
 
-struct CityColour {
-    enum : int {
-        Heading = 124,
-        HeadingShadow = Colour::grey(8),
-        Food = 42,
-        FoodBox = 44,
-        FoodEaten = 45,
-        FoodSurplusText = 46,
-        FoodSurplus = 48,
-        FoodShadow = 57,
-        ShieldBox = 81,
-        Shields = 84,
-        ShieldSurplus = 92,
-        ShieldShadow = 93,
-        Science = 94,
-        Trade = 118,
-        Tax = 121,
-        Loss = Colour::grey(1),
-        LossShadow = Colour::grey(19),
-        HomeCityShadow = Colour::grey(16),
-        UnitDot = Colour::grey(19),
-    };
-};
+namespace CityColour {
+inline constexpr int Heading = 124;
+inline constexpr int HeadingShadow = Colour::grey(8);
+inline constexpr int Food = 42;
+inline constexpr int FoodBox = 44;
+inline constexpr int FoodEaten = 45;
+inline constexpr int FoodSurplusText = 46;
+inline constexpr int FoodSurplus = 48;
+inline constexpr int FoodShadow = 57;
+inline constexpr int ShieldBox = 81;
+inline constexpr int Shields = 84;
+inline constexpr int ShieldSurplus = 92;
+inline constexpr int ShieldShadow = 93;
+inline constexpr int Science = 94;
+inline constexpr int Trade = 118;
+inline constexpr int Tax = 121;
+inline constexpr int Loss = Colour::grey(1);
+inline constexpr int LossShadow = Colour::grey(19);
+inline constexpr int HomeCityShadow = Colour::grey(16);
+inline constexpr int UnitDot = Colour::grey(19);
+} // namespace CityColour
 
 /// Entries of `ArtSprites::small_icons`.
 enum class CityIcon {

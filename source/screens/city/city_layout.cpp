@@ -11,8 +11,9 @@
 #include "shell/window/desktop.h"
 #include "shell/window/drawing.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace qor {
 namespace {

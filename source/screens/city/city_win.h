@@ -17,14 +17,16 @@
 namespace qor {
 
 /// Values of `CityWin::zoom`, in halves of the design size.
-struct CityZoom {
-    enum : int { Small = 1, Normal = 2, Large = 3 };
-};
+namespace CityZoom {
+inline constexpr int Small = 1;
+inline constexpr int Normal = 2;
+inline constexpr int Large = 3;
+} // namespace CityZoom
 
 /// The kinds of hot spot. The ids count what is shown, from 0.
-struct CitySpot {
-    enum : int { RadiusMap = 1, Citizen, UnitInCity, ImprovementRow, Production, SupportedUnit };
-};
+namespace CitySpot {
+enum : int { RadiusMap = 1, Citizen, UnitInCity, ImprovementRow, Production, SupportedUnit };
+} // namespace CitySpot
 
 enum class CityVisit {
     None,

@@ -23,9 +23,9 @@
 namespace qor {
 namespace {
 
-struct TitleButtonId {
-    enum : int { Close = 1, Smaller, Larger };
-};
+namespace TitleButtonId {
+enum : int { Close = 1, Smaller, Larger };
+} // namespace TitleButtonId
 
 constexpr int least_size_for_tip = 4;
 

@@ -17,9 +17,9 @@ using this_city::government;
 using this_city::has;
 
 /// Indices of `CityCalc::step_happy` and its fellows.
-struct MoodStep {
-    enum : int { Start, Luxuries, Buildings, Units, Wonders, Count };
-};
+namespace MoodStep {
+enum : int { Start, Luxuries, Buildings, Units, Wonders, Count };
+} // namespace MoodStep
 
 constexpr int max_pictures = 3;
 

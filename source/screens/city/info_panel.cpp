@@ -10,8 +10,9 @@
 #include "shell/map/draw_pieces.h"
 #include "shell/window/drawing.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+
+#include <algorithm>
 #include <utility>
 
 namespace qor {
@@ -156,7 +157,7 @@ void draw_city_map_panel(CityWin& win)
     for (int y = 0; y < world_map.height; ++y) {
         for (int column = 0; column < world_map.width; ++column) {
             // A square is two columns wide.
-            const int x = (wrap_x(column + shift) & ~1) | (y & 1);
+            const int x = snap_to_tile(wrap_x(column + shift), y).x;
             if (is_on_map(x, y) && (game.reveal_all || tile_seen_by(x, y, this_city::owner())))
                 dot(column, y, is_ocean(x, y) ? Colour::Ocean : Colour::Land);
         }

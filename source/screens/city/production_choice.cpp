@@ -24,13 +24,13 @@
 namespace qor {
 namespace {
 
-struct ListButton {
-    enum : int { None, Automatic, Encyclopedia, Cheat };
-};
+namespace ListButton {
+enum : int { None, Automatic, Encyclopedia, Cheat };
+} // namespace ListButton
 
-struct AutoMode {
-    enum : int { Balanced, Military, Domestic };
-};
+namespace AutoMode {
+enum : int { Balanced, Military, Domestic };
+} // namespace AutoMode
 
 constexpr CityFlags automatic_flags{CityFlag::AutoBuild, CityFlag::AutoBuildMilitary, CityFlag::AutoBuildDomestic};
 

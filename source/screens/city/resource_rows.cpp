@@ -6,8 +6,9 @@
 #include "screens/city/city_drawing.h"
 #include "shell/window/drawing.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace qor {
 namespace {

@@ -26,24 +26,13 @@
 namespace qor {
 namespace {
 
-struct GarrisonOption {
-    enum : int {
-        NoChange,
-        ClearOrders,
-        Sentry,
-        Fortify,
-        ToTop,
-        MakeHome,
-        ShowHome,
-        Disband,
-        Activate,
-        ActivateAndClose
-    };
-};
+namespace GarrisonOption {
+enum : int { NoChange, ClearOrders, Sentry, Fortify, ToTop, MakeHome, ShowHome, Disband, Activate, ActivateAndClose };
+} // namespace GarrisonOption
 
-struct SupportOption {
-    enum : int { NoChange, Find, FindAndClose, SendHome, Disband };
-};
+namespace SupportOption {
+enum : int { NoChange, Find, FindAndClose, SendHome, Disband };
+} // namespace SupportOption
 
 void load_unit_popup(Popup& popup, std::string_view key, int unit)
 {

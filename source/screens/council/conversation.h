@@ -9,9 +9,9 @@
 
 namespace qor {
 
-struct Advisor {
-    enum : int { Military, Science, Trade, Foreign, Attitude, Count };
-};
+namespace Advisor {
+enum : int { Military, Science, Trade, Foreign, Attitude, Count };
+} // namespace Advisor
 
 /// Each advisor's opinion, from 1 to 7.
 using CouncilMoods = std::array<int, Advisor::Count>;

@@ -30,9 +30,12 @@ constexpr int pixels_per_tick = 2;
 constexpr int text_area_height = 374;
 constexpr Point shadow_offset{2, 1};
 
-struct Ink {
-    enum : int { Line = 190, Heading = 186, Shadow = 18, Transparent = 250 };
-};
+namespace Ink {
+constexpr int Line = 190;
+constexpr int Heading = 186;
+constexpr int Shadow = 18;
+constexpr int Transparent = 250;
+} // namespace Ink
 
 std::optional<std::vector<std::string>> read_credits_text(int list)
 {

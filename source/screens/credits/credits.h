@@ -4,9 +4,9 @@
 namespace qor {
 
 /// In the order of the options of the popup "CREDITS".
-struct CreditsList {
-    enum : int { Game, Editor, Scenarios, Count };
-};
+namespace CreditsList {
+enum : int { Game, Editor, Scenarios, Count };
+} // namespace CreditsList
 
 /// Shows nothing for a list that does not exist.
 void show_credits(int list);

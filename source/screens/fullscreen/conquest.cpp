@@ -24,9 +24,11 @@
 namespace qor {
 namespace {
 
-struct ConquestPicture {
-    enum : int { Scaffold = 10000, Blade = 10001, Finale = 10002 };
-};
+namespace ConquestPicture {
+constexpr int Scaffold = 10000;
+constexpr int Blade = 10001;
+constexpr int Finale = 10002;
+} // namespace ConquestPicture
 
 constexpr Rect blade_at_rest{171, 307, 468, 480};
 constexpr int blade_key = 8;

@@ -28,9 +28,11 @@
 namespace qor {
 namespace {
 
-struct GeneralPicture {
-    enum : int { ArrivalColours = 2000, LoserColours = 4000, RivalArrival = 30000 };
-};
+namespace GeneralPicture {
+constexpr int ArrivalColours = 2000;
+constexpr int LoserColours = 4000;
+constexpr int RivalArrival = 30000;
+} // namespace GeneralPicture
 
 constexpr int sections_before_movie = 3;
 constexpr int bold_italic = FontStyle::Bold | FontStyle::Italic;

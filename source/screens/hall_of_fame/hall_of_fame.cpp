@@ -21,7 +21,7 @@
 namespace qor {
 namespace {
 
-using report::Ink;
+namespace Ink = report::Ink;
 using report::labelled;
 
 constexpr int entry_ink = 175;

@@ -7,16 +7,14 @@ namespace qor {
 
 inline constexpr std::string_view leader_library = "qor2\\mk.dll";
 
-struct LeaderPicture {
-    enum : int {
-        FirstThroneRoom = 200, ///< By government.
-        MenSheet = 210,
-        WomenSheet = 211,
-        Plaques = 215,
-        FirstPortrait = 220, ///< By `Nation::leader_portrait`.
-        BackdropTile = 299,
-    };
-};
+namespace LeaderPicture {
+inline constexpr int FirstThroneRoom = 200; ///< By government.
+inline constexpr int MenSheet = 210;
+inline constexpr int WomenSheet = 211;
+inline constexpr int Plaques = 215;
+inline constexpr int FirstPortrait = 220; ///< By `Nation::leader_portrait`.
+inline constexpr int BackdropTile = 299;
+} // namespace LeaderPicture
 
 inline constexpr ColourRange portrait_colours{42, 64};
 inline constexpr ColourRange throne_room_colours{106, 40};

@@ -7,7 +7,7 @@
 namespace qor {
 namespace {
 
-using P = PalacePiece;
+namespace P = PalacePiece;
 
 constexpr int part_count = 8;
 constexpr int first_extra = P::Rugs;

@@ -12,26 +12,26 @@ namespace qor {
 
 struct Nation;
 
-struct PalacePiece {
-    /// These are also the kinds of the hot spots.
-    enum : int {
-        Alcove,
-        Floor,
-        Carpet,
-        Walls,
-        Canopy,
-        Columns,
-        Throne,
-        Curtains,
-        Rugs = 10,
-        Paintings,
-        Flowers,
-        Torches,
-        Treasure,
-        Lions,
-        Braziers,
-    };
+namespace PalacePiece {
+/// These are also the kinds of the hot spots.
+enum : int {
+    Alcove,
+    Floor,
+    Carpet,
+    Walls,
+    Canopy,
+    Columns,
+    Throne,
+    Curtains,
+    Rugs = 10,
+    Paintings,
+    Flowers,
+    Torches,
+    Treasure,
+    Lions,
+    Braziers,
 };
+} // namespace PalacePiece
 
 inline constexpr int top_palace_level = 4;
 

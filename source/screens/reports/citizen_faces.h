@@ -8,9 +8,9 @@ namespace qor {
 class GRPort;
 
 /// The columns of `ArtSprites::citizen_sprites`. Each mood has two faces, which are drawn in turn.
-struct CitizenFace {
-    enum : int { Happy = 0, Content = 2, Unhappy = 4, Angry = 6, Entertainer = 8, TaxCollector, Scientist };
-};
+namespace CitizenFace {
+enum : int { Happy = 0, Content = 2, Unhappy = 4, Angry = 6, Entertainer = 8, TaxCollector, Scientist };
+} // namespace CitizenFace
 
 /// The face of each of the current city's citizens: the happy, the content, the unhappy (of whom the last `angry` are
 /// angry) and the specialists. `faces_before` carries the alternation on from an earlier row.

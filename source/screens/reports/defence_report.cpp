@@ -14,9 +14,9 @@ namespace {
 using namespace report;
 
 /// Values of `ReportWin::second_value`.
-struct View {
-    enum : int { Forces, Losses };
-};
+namespace View {
+enum : int { Forces, Losses };
+} // namespace View
 
 constexpr int to_losses_button = 1;
 constexpr int to_forces_button = 2;
@@ -25,18 +25,18 @@ constexpr int type_row_height = 24;
 constexpr int text_offset = 17;
 
 /// From the left of the client area.
-struct Column {
-    static constexpr int strength = 236;
-    static constexpr int endurance = strength + 55;
-    static constexpr int serving = strength + 87;
-    static constexpr int on_order = strength + 148;
-    static constexpr int abilities = strength + 213;
+namespace Column {
+constexpr int strength = 236;
+constexpr int endurance = strength + 55;
+constexpr int serving = strength + 87;
+constexpr int on_order = strength + 148;
+constexpr int abilities = strength + 213;
 
-    static constexpr int first_losses = strength + 20;
-    static constexpr int losses_width = 30;
-    static constexpr int own_box_left = strength + 12;
-    static constexpr int own_box_right = strength + 35;
-};
+constexpr int first_losses = strength + 20;
+constexpr int losses_width = 30;
+constexpr int own_box_left = strength + 12;
+constexpr int own_box_right = strength + 35;
+} // namespace Column
 
 constexpr std::pair<UnitAbility, Label> ability_labels[] = {
     {UnitAbility::SeesTwoSquares, Label::AbilitySeesTwoSquares},

@@ -1,8 +1,7 @@
 // The thirteen statistics of the demographics report.
-#include "screens/reports/figures.h"
-
 #include "engine/city/current_city.h"
 #include "model/map/tiles.h"
+#include "screens/reports/figures.h"
 #include "screens/reports/report_drawing.h"
 
 #include <algorithm>

@@ -21,9 +21,9 @@ namespace {
 using namespace report;
 
 /// The extra buttons of the section.
-struct Button {
-    enum : int { None, Intelligence, Meeting };
-};
+namespace Button {
+enum : int { None, Intelligence, Meeting };
+} // namespace Button
 
 bool hears_of_everyone(int nation)
 {

@@ -15,20 +15,18 @@
 namespace qor::report {
 
 /// Palette indices.
-struct Ink {
-    enum : int {
-        Plain = 37,
-        Bright = Colour::White,
-        Quiet = 33,
-        Faded = 29,
-        Turquoise = 94,
-        Gold = 122,
-        Warning = 106,
-        Rule = 99,
-        Shadow = 18,
-        DeepShadow = Colour::Black,
-    };
-};
+namespace Ink {
+inline constexpr int Plain = 37;
+inline constexpr int Bright = Colour::White;
+inline constexpr int Quiet = 33;
+inline constexpr int Faded = 29;
+inline constexpr int Turquoise = 94;
+inline constexpr int Gold = 122;
+inline constexpr int Warning = 106;
+inline constexpr int Rule = 99;
+inline constexpr int Shadow = 18;
+inline constexpr int DeepShadow = Colour::Black;
+} // namespace Ink
 
 /// Entries of `ArtSprites::small_icons`.
 enum class Icon { Food = 1, Shields = 3, Trade = 5, Gold = 7, Science = 8 };

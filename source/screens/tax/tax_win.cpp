@@ -33,17 +33,25 @@ constexpr int button_padding = 8;
 constexpr int small_background = 65;
 constexpr int large_background = 66;
 
-struct ControlId {
-    enum : int { FirstBar = 101, Close = 201, FirstLock = 300 };
-};
+namespace ControlId {
+constexpr int FirstBar = 101;
+constexpr int Close = 201;
+constexpr int FirstLock = 300;
+} // namespace ControlId
 
-struct Line {
-    enum : int { Government = 0, Income = 2, Research = 3, FirstCaption = 5 };
-};
+namespace Line {
+constexpr int Government = 0;
+constexpr int Income = 2;
+constexpr int Research = 3;
+constexpr int FirstCaption = 5;
+} // namespace Line
 
-struct Ink {
-    enum : int { Plain = 37, Shadow = 18, Warning = 106, WarningShadow = Colour::Black };
-};
+namespace Ink {
+constexpr int Plain = 37;
+constexpr int Shadow = 18;
+constexpr int Warning = 106;
+constexpr int WarningShadow = Colour::Black;
+} // namespace Ink
 
 constexpr std::array<Label, Rate::Count> rate_labels{Label::Taxes, Label::Science, Label::Luxuries};
 

@@ -9,9 +9,9 @@
 namespace qor {
 
 /// The window's rows, from the top. A rate's partners are the next two, going round.
-struct Rate {
-    enum : int { Tax, Science, Luxury, Count };
-};
+namespace Rate {
+enum : int { Tax, Science, Luxury, Count };
+} // namespace Rate
 
 class TaxWin : public QorWin {
 public:

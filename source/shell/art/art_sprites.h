@@ -35,9 +35,9 @@ constexpr int city_picture_index(int style, int size_class, bool walled)
 }
 
 /// The rows of `blend_quarters` after those of the terrains.
-struct BlendSource {
-    enum : int { Unseen = terrain_picture_count, Coast, Count };
-};
+namespace BlendSource {
+enum : int { Unseen = terrain_picture_count, Coast, Count };
+} // namespace BlendSource
 
 /// Palette indices.
 struct NationColour {

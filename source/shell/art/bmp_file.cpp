@@ -23,9 +23,11 @@ constexpr std::uint32_t headers_size = 14 + info_header_size + 4 * palette_size;
 enum class Compression : std::uint32_t { Plain = 0, Rle8 = 1, Rle4 = 2 };
 
 /// What follows a zero count in run-length data; any higher value counts literal pixels.
-struct Escape {
-    enum : int { EndOfLine = 0, EndOfPicture = 1, Move = 2 };
-};
+namespace Escape {
+constexpr int EndOfLine = 0;
+constexpr int EndOfPicture = 1;
+constexpr int Move = 2;
+} // namespace Escape
 
 struct FileHeader {
     std::uint16_t type = bitmap_type;

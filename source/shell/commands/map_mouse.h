@@ -9,16 +9,14 @@ namespace qor {
 class MapWin;
 
 /// The cursor resources that tell the player what a click will do.
-struct MapCursor {
-    enum : int {
-        FirstArrow = 500, ///< North, then clockwise.
-        LastArrow = 507,
-        GoTo = 510,
-        Normal = 513,
-        GoodTarget = 514,
-        BadTarget = 515,
-    };
-};
+namespace MapCursor {
+inline constexpr int FirstArrow = 500; ///< North, then clockwise.
+inline constexpr int LastArrow = 507;
+inline constexpr int GoTo = 510;
+inline constexpr int Normal = 513;
+inline constexpr int GoodTarget = 514;
+inline constexpr int BadTarget = 515;
+} // namespace MapCursor
 
 void map_view_mouse_move(MapWin& view, Point at);
 void map_view_left_down(MapWin& view);

@@ -16,9 +16,9 @@
 namespace qor {
 
 /// The bits of `MapViewState::follow_mode`: whose moves a view scrolls to show.
-struct FollowMode {
-    enum : int { Nothing = 0, OwnMoves = 1, OtherMoves = 2, AllMoves = 3, Count };
-};
+namespace FollowMode {
+enum : int { Nothing = 0, OwnMoves = 1, OtherMoves = 2, AllMoves = 3, Count };
+} // namespace FollowMode
 
 /// Pixels are those of the view's port, and squares may lie off the map unless a comment says otherwise.
 class MapWin : public QorWin, public TileMetrics {

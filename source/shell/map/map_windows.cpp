@@ -32,9 +32,9 @@ constexpr int blink_ms = 150;
 constexpr int prompt_blink_ms = 500;
 constexpr int ticks_per_network_poll = 10;
 
-struct TitleButtonId {
-    enum : int { Close = 1, ZoomIn, ZoomOut, Follow };
-};
+namespace TitleButtonId {
+enum : int { Close = 1, ZoomIn, ZoomOut, Follow };
+} // namespace TitleButtonId
 
 struct Timers {
     int blink_slot = 0;

@@ -43,7 +43,7 @@ struct Grid {
     Point square(int column, int row) const
     {
         const int y = top_y + row;
-        return {(wrap_x(left_x + 2 * column) & ~1) + (y & 1), y};
+        return snap_to_tile(wrap_x(left_x + 2 * column), y);
     }
 
     Rect cell(int column, int row) const
@@ -75,7 +75,7 @@ void layout_overview()
     int left = wrap_x(view.centre_x - grid.cols);
     if (is_flat_world())
         left = clamp(left, 0, map_width - 2 * grid.cols);
-    grid.left_x = (left & ~1) + (grid.top_y & 1);
+    grid.left_x = snap_to_tile(left, grid.top_y).x;
 }
 
 /// Draws the cells of the squares that `wanted` picks, and answers the rectangle around them.

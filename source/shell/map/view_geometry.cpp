@@ -53,7 +53,7 @@ void place_grid(MapWin& view)
 
     view.top_y = std::max(top, -1);
     // The corner has to be a square, so its two coordinates are both odd or both even.
-    view.left_x = (std::max(left, -1) & ~1) + (view.top_y & 1);
+    view.left_x = snap_to_tile(std::max(left, -1), view.top_y).x;
     view.right_x = wrap_x(view.left_x + 2 * (view.cols_ext - 1));
     view.bottom_y = view.top_y + 2 * (view.rows_ext - 1);
 }
@@ -80,7 +80,7 @@ void MapWin::init_view()
         return;
     saved.zoom = normal_zoom;
     saved.centre_y = wrap_i16(world_map.height / 2);
-    saved.centre_x = wrap_i16((world_map.width / 2 & ~1) + (saved.centre_y & 1));
+    saved.centre_x = wrap_i16(snap_to_tile(world_map.width / 2, saved.centre_y).x);
 }
 
 void layout_map_view(MapWin& view)

@@ -1,8 +1,8 @@
 #include "host/dialogs/file_chooser.h"
+#include "klomb/windows/event_win.h"
 #include "shell/outside/shell_outside.h"
 #include "shell/popup/popup_dialogs.h"
 #include "shell/window/desktop.h"
-#include "klomb/windows/event_win.h"
 
 namespace qor {
 namespace {

@@ -8,17 +8,15 @@
 namespace qor {
 namespace {
 
-struct ControlId {
-    enum : int {
-        ListBox = 10,
-        VerticalScrollBar = 11,
-        HorizontalScrollBar = 12,
-        EditBox = 20,
-        FirstButton = 100,
-        FirstOption = 200,
-        FirstPicture = 300,
-    };
-};
+namespace ControlId {
+constexpr int ListBox = 10;
+constexpr int VerticalScrollBar = 11;
+constexpr int HorizontalScrollBar = 12;
+constexpr int EditBox = 20;
+constexpr int FirstButton = 100;
+constexpr int FirstOption = 200;
+constexpr int FirstPicture = 300;
+} // namespace ControlId
 
 EventWin* popup_parent()
 {

@@ -4,9 +4,9 @@
 namespace qor {
 
 /// The options of the section "MAINMENU".
-struct MainMenu {
-    enum : int { RandomWorld, PremadeWorld, CustomWorld, Scenario, LoadGame, HallOfFame, Credits };
-};
+namespace MainMenu {
+enum : int { RandomWorld, PremadeWorld, CustomWorld, Scenario, LoadGame, HallOfFame, Credits };
+} // namespace MainMenu
 
 /// **True when a game is ready to be played**, false when the player left.
 bool main_menu();

@@ -28,9 +28,9 @@ constexpr int max_barbarian_level = 3;
 constexpr std::array<int, 3> starting_turns{0, 21, 41};
 
 /// The check boxes of "ADVANCED".
-struct RuleBox {
-    enum : int { SimpleCombat, FlatWorld, ChooseRivals, AcceleratedStart, NoSpaceRace, NoRebirth };
-};
+namespace RuleBox {
+enum : int { SimpleCombat, FlatWorld, ChooseRivals, AcceleratedStart, NoSpaceRace, NoRebirth };
+} // namespace RuleBox
 
 /// Each question answers which comes next, so that Cancel can lead back.
 enum class Step { Difficulty, Enemies, Barbarity, Rules, Tribe, CityStyle, Rivals, Ready, Abandoned };

@@ -1,11 +1,10 @@
 #include "shell/start/program.h"
-#include "model/units/unit_queries.h"
-#include "shell/map/map_win.h"
 
 #include "ai/production/city_production.h"
 #include "base/paths.h"
 #include "base/random.h"
 #include "base/resettable.h"
+#include "engine/outside/screens.h"
 #include "engine/turn/game_loop.h"
 #include "engine/turn/human_turn.h"
 #include "engine/turn/loop_state.h"
@@ -18,11 +17,13 @@
 #include "model/text/labels.h"
 #include "model/text/section_index.h"
 #include "model/text/string_heap.h"
+#include "model/units/unit_queries.h"
 #include "qx/pc/media/wave.h"
 #include "qx/pc/pctimer.h"
 #include "qx/pc/resources.h"
 #include "shell/art/art_sprites.h"
 #include "shell/art/startup_art.h"
+#include "shell/map/map_win.h"
 #include "shell/map/map_windows.h"
 #include "shell/map/overview.h"
 #include "shell/menus/main_window.h"
@@ -33,7 +34,6 @@
 #include "shell/start/main_menu.h"
 #include "shell/start/settings.h"
 #include "shell/status/status_window.h"
-#include "engine/outside/screens.h"
 
 namespace qor {
 namespace {

@@ -24,9 +24,10 @@ constexpr Scene tribe_scene{Placement::Centre, StartPicture::Tribe};
 constexpr int tribe_columns = 3;
 
 /// The extra buttons of "CUSTOMTRIBE".
-struct CustomButton {
-    enum : int { Titles = 1, Portrait = 2 };
-};
+namespace CustomButton {
+constexpr int Titles = 1;
+constexpr int Portrait = 2;
+} // namespace CustomButton
 
 Tribe& player_tribe()
 {

@@ -3,50 +3,51 @@
 
 namespace qor {
 
-struct Colour {
-    /// The pictures' own colours are loaded from here on; the entries below belong to the display.
-    static constexpr int first_picture_colour = 10;
-    static constexpr int picture_colour_count = 236; ///< All that the display leaves free.
-    static constexpr int sheet_colour_count = 192;
-    static constexpr int grey_count = 32;
+namespace Colour {
+/// The pictures' own colours are loaded from here on; the entries below belong to the display.
+inline constexpr int first_picture_colour = 10;
+inline constexpr int picture_colour_count = 236; ///< All that the display leaves free.
+inline constexpr int sheet_colour_count = 192;
+inline constexpr int grey_count = 32;
 
-    /// One of the greys, from 0 (black) to 31 (white).
-    static constexpr int grey(int level) { return Black + level; }
+inline constexpr int None = -1; ///< As a text or shadow colour: that layer is not drawn.
 
-    enum : int {
-        None = -1, ///< As a text or shadow colour: that layer is not drawn.
+// Marks in the art sheets, never shown as they are.
+inline constexpr int SizeBoxMarker = 3;
+inline constexpr int AnchorMarker = 4;
+inline constexpr int OwnerSecond = 5; ///< These two are repainted in the owner's colours.
+inline constexpr int OwnerMain = 6;
+inline constexpr int Transparent = 7;
+inline constexpr int BannerCloth = 8; ///< Repainted in a nation's main colour.
+inline constexpr int AlsoTransparent = 9;
 
-        // Marks in the art sheets, never shown as they are.
-        SizeBoxMarker = 3,
-        AnchorMarker = 4,
-        OwnerSecond = 5, ///< These two are repainted in the owner's colours.
-        OwnerMain = 6,
-        Transparent = 7,
-        BannerCloth = 8, ///< Repainted in a nation's main colour.
-        AlsoTransparent = 9,
+inline constexpr int Black = 10;
+inline constexpr int White = 41;
 
-        Black = 10,
-        White = 41,
+inline constexpr int Text = 16;
+inline constexpr int TextShadow = 33;
+inline constexpr int Background = 29;
+inline constexpr int BevelLight = 37;
+inline constexpr int BevelDark = 18;
+inline constexpr int Title = 26;
+inline constexpr int TitleShadow = Black;
+inline constexpr int Highlight = 26;
+inline constexpr int ListBackground = 35;
+inline constexpr int ListSelection = 23;
 
-        Text = 16,
-        TextShadow = 33,
-        Background = 29,
-        BevelLight = 37,
-        BevelDark = 18,
-        Title = 26,
-        TitleShadow = Black,
-        Highlight = 26,
-        ListBackground = 35,
-        ListSelection = 23,
+inline constexpr int HealthGood = 42;
+inline constexpr int HealthFair = 122;
+inline constexpr int HealthPoor = 106;
+inline constexpr int Land = 48;
+inline constexpr int Peace = 85;
+inline constexpr int Ocean = 93;
+inline constexpr int Backdrop = 158;
 
-        HealthGood = 42,
-        HealthFair = 122,
-        HealthPoor = 106,
-        Land = 48,
-        Peace = 85,
-        Ocean = 93,
-        Backdrop = 158,
-    };
-};
+/// One of the greys, from 0 (black) to 31 (white).
+constexpr int grey(int level)
+{
+    return Black + level;
+}
+} // namespace Colour
 
 } // namespace qor

@@ -1,7 +1,6 @@
-#include "klomb/drawing/sprite.h"
-
 #include "base/random.h"
 #include "drawing_test.h"
+#include "klomb/drawing/sprite.h"
 
 namespace qor::test {
 namespace {

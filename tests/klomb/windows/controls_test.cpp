@@ -1,9 +1,8 @@
-#include "klomb/controls/controls.h"
-
 #include "../media_fixture.h"
 #include "host/controls/list_box.h"
 #include "host/input/input.h"
 #include "host/windows/window.h"
+#include "klomb/controls/controls.h"
 #include "klomb/drawing/ctable.h"
 #include "klomb/drawing/sprite.h"
 #include "klomb/pictures/pictures.h"
@@ -16,7 +15,7 @@ namespace qor {
 namespace {
 
 using namespace host::headless;
-using host::Color;
+namespace Color = host::Color;
 using host::Key;
 
 /// The dialog's client area starts at the screen's corner, so the two share their coordinates.

@@ -1,7 +1,6 @@
-#include "klomb/windows/magic_win.h"
-
 #include "../drawing/drawing_test.h"
 #include "base/random.h"
+#include "klomb/windows/magic_win.h"
 #include "qx/pc/pump.h"
 
 namespace qor::test {

@@ -9,7 +9,7 @@ namespace qor {
 namespace {
 
 using namespace host::headless;
-using host::Color;
+namespace Color = host::Color;
 using host::HitArea;
 using enum WindowFlag;
 

@@ -1,6 +1,4 @@
 // The city window, worked by real clicks on the headless host, with the shipped texts and art.
-#include "screens/city/city_window.h"
-
 #include "engine/city/city_calc.h"
 #include "engine/turn/loop_state.h"
 #include "engine/units/unit_lifecycle.h"
@@ -15,6 +13,7 @@
 #include "qx/pc/resources.h"
 #include "screens/city/city_commands.h"
 #include "screens/city/city_win.h"
+#include "screens/city/city_window.h"
 #include "shell/art/art_sprites.h"
 #include "shell/popup/popup_dialogs.h"
 #include "shell/popup/popup_probe.h"

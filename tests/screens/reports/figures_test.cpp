@@ -1,10 +1,9 @@
-#include "screens/reports/figures.h"
-
 #include "engine/city/city_calc.h"
 #include "engine/research/research.h"
 #include "model/cities/city_queries.h"
 #include "model/map/tiles.h"
 #include "screens/reports/citizen_faces.h"
+#include "screens/reports/figures.h"
 #include "support/rules/rules_test.h"
 
 #include <gmock/gmock.h>

@@ -1,5 +1,3 @@
-#include "screens/reports/reports.h"
-
 #include "engine/nation/score.h"
 #include "host/headless/headless.h"
 #include "host/host.h"
@@ -8,6 +6,7 @@
 #include "qx/pc/library.h"
 #include "qx/pc/resources.h"
 #include "screens/reports/report_window.h"
+#include "screens/reports/reports.h"
 #include "shell/art/art_sprites.h"
 #include "shell/popup/popup_probe.h"
 #include "support/rules/rules_test.h"

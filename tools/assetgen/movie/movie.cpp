@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <set>
-
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -1,11 +1,11 @@
 // The map's ground, sea and masks. Everything is a function of the position on the ground that repeats from square to
 // square, which is why any two pieces join without a seam.
 
+#include "painters/painters.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-
-#include "painters/painters.h"
 
 namespace qor::assetgen {
 namespace {

@@ -1,12 +1,12 @@
 #include "picture/canvas.h"
 
-#include <algorithm>
-#include <memory>
-#include <unordered_map>
+#include "support.h"
 
 #include <librsvg/rsvg.h>
 
-#include "support.h"
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
 
 namespace qor::assetgen {
 namespace {

@@ -1,9 +1,9 @@
 // Composing on a canvas: vector art with hard edges against emptiness, outlines, and the final match to a palette.
 #pragma once
 
-#include <string>
-
 #include "picture/image.h"
+
+#include <string>
 
 namespace qor::assetgen {
 

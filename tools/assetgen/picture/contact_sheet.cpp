@@ -1,11 +1,11 @@
 #include "picture/contact_sheet.h"
 
-#include <algorithm>
-#include <memory>
+#include "support.h"
 
 #include <cairo.h>
 
-#include "support.h"
+#include <algorithm>
+#include <memory>
 
 namespace qor::assetgen {
 namespace {

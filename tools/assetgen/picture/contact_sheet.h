@@ -1,9 +1,9 @@
 // Pictures laid side by side in a PNG, exactly as the game will show them, for an artist to judge.
 #pragma once
 
-#include <string>
-
 #include "picture/image.h"
+
+#include <string>
 
 namespace qor::assetgen {
 

@@ -1,10 +1,10 @@
 // The three forms that a picture takes: rendered with transparency, being composed, and finished in palette indices.
 #pragma once
 
+#include "picture/palette.h"
+
 #include <cassert>
 #include <vector>
-
-#include "picture/palette.h"
 
 namespace qor::assetgen {
 

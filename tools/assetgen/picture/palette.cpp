@@ -1,11 +1,11 @@
 #include "picture/palette.h"
 
+#include "support.h"
+
 #include <algorithm>
 #include <charconv>
 #include <climits>
 #include <vector>
-
-#include "support.h"
 
 namespace qor::assetgen {
 namespace {

@@ -1,10 +1,10 @@
 // The shared definitions that a drawing may refer to: its own and those of the files that it includes.
 #pragma once
 
-#include <set>
-
 #include "picture/xml.h"
 #include "support.h"
+
+#include <set>
 
 namespace qor::assetgen {
 

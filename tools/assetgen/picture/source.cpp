@@ -1,10 +1,10 @@
 #include "picture/source.h"
 
-#include <algorithm>
-
 #include "painters/painters.h"
 #include "picture/canvas.h"
 #include "picture/parts.h"
+
+#include <algorithm>
 
 namespace qor::assetgen {
 namespace {

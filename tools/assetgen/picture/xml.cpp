@@ -1,8 +1,8 @@
 #include "picture/xml.h"
 
-#include <algorithm>
-
 #include "support.h"
+
+#include <algorithm>
 
 namespace qor::assetgen {
 namespace {

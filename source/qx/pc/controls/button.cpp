@@ -15,7 +15,7 @@
 namespace qor {
 namespace {
 
-using host::Color;
+namespace Color = host::Color;
 using host::MessageKind;
 using host::WindowId;
 

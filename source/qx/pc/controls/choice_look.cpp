@@ -8,7 +8,7 @@
 namespace qor {
 namespace {
 
-using host::Color;
+namespace Color = host::Color;
 using host::Painter;
 using host::Pixel;
 

@@ -7,7 +7,7 @@
 namespace qor {
 namespace {
 
-using host::Color;
+namespace Color = host::Color;
 using host::WindowId;
 
 void QXDrawStaticFrame(host::Painter& painter, const Rect& area, StaticFrame frame)

@@ -16,18 +16,16 @@ class AVIVideo;
 class CTable;
 
 namespace AVIError {
-enum : std::uint32_t {
-    None = 0,
-    /// The video system is missing. Ours is part of the program, so this is never answered.
-    NotRegistered = 0x80040154,
-    BadFormat = 0x80044066,
-    BadSize = 0x8004406B,
-    FileRead = 0x8004406D,
-    FileOpen = 0x8004406F,
-    NoDecoder = 0x80044071,
-    NoData = 0x80044073,
-};
-}
+inline constexpr std::uint32_t None = 0;
+/// The video system is missing. Ours is part of the program, so this is never answered.
+inline constexpr std::uint32_t NotRegistered = 0x80040154;
+inline constexpr std::uint32_t BadFormat = 0x80044066;
+inline constexpr std::uint32_t BadSize = 0x8004406B;
+inline constexpr std::uint32_t FileRead = 0x8004406D;
+inline constexpr std::uint32_t FileOpen = 0x8004406F;
+inline constexpr std::uint32_t NoDecoder = 0x80044071;
+inline constexpr std::uint32_t NoData = 0x80044073;
+} // namespace AVIError
 
 /// The movie that the pumps step.
 inline AVIVideo* avi_current = nullptr;

@@ -10,8 +10,11 @@
 namespace qor {
 
 namespace MediaError {
-enum : int { None = 0, NotAvailable = 1, NoDevice = 2, CannotPlay = 3 };
-}
+inline constexpr int None = 0;
+inline constexpr int NotAvailable = 1;
+inline constexpr int NoDevice = 2;
+inline constexpr int CannotPlay = 3;
+} // namespace MediaError
 
 /// Creates the hidden notification window and opens the disc.
 void QXInitMMWindow();

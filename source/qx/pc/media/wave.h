@@ -13,20 +13,18 @@
 namespace qor {
 
 namespace WaveError {
-enum : int {
-    None = 0,
-    NoDevice = 3,
-    NoBufferMemory = 4,
-    NoMovieTrack = 5,
-    CannotOpenFile = 7,
-    NotAWaveFile = 8,
-    NotAudio = 9,
-    UnsupportedFormat = 10,
-    NoSuitableDevice = 11,
-    NothingToPlay = 12,
-    TrackNotRunning = 14,
-};
-}
+inline constexpr int None = 0;
+inline constexpr int NoDevice = 3;
+inline constexpr int NoBufferMemory = 4;
+inline constexpr int NoMovieTrack = 5;
+inline constexpr int CannotOpenFile = 7;
+inline constexpr int NotAWaveFile = 8;
+inline constexpr int NotAudio = 9;
+inline constexpr int UnsupportedFormat = 10;
+inline constexpr int NoSuitableDevice = 11;
+inline constexpr int NothingToPlay = 12;
+inline constexpr int TrackNotRunning = 14;
+} // namespace WaveError
 
 /// The numbers are those that callers may have stored; an enum, so that flags and sound number cannot be swapped.
 enum class WaveMode { Once = 0, Looped = 8 };

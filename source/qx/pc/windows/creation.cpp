@@ -10,7 +10,7 @@
 namespace qor {
 namespace {
 
-using host::Metrics;
+namespace Metrics = host::Metrics;
 using host::Style;
 
 /// A frame's styles, and the room it takes around the client area.

@@ -19,9 +19,9 @@ class GameWin;
 inline constexpr const char* qx_window_class = "QXWindowClass";
 inline constexpr const char* qx_movie_class = "QXMovieClass";
 
-struct WindowSlot {
-    enum : int { Screen, Events, Dialog, Port, Picture };
-};
+namespace WindowSlot {
+enum : int { Screen, Events, Dialog, Port, Picture };
+} // namespace WindowSlot
 
 /// Each is null for a window that lacks the layer, is dead or is no library window.
 Screen* screen_of(host::WindowId window);

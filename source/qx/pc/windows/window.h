@@ -181,9 +181,10 @@ void QXStretchSurface(const QXGraf& source, const Rect& from, QXGraf& destinatio
 // Cursors
 
 /// The stock cursors; from 0 up, a cursor's number names the resource CURS/number.
-struct CursorNumber {
-    enum : int { Arrow = -1, Hourglass = -2 };
-};
+namespace CursorNumber {
+inline constexpr int Arrow = -1;
+inline constexpr int Hourglass = -2;
+} // namespace CursorNumber
 
 /// Sets the cursor of the client area, from the next mouse move on. A missing resource leaves no cursor there.
 host::CursorId QXLoadCursor(WindowRef window, int number);
