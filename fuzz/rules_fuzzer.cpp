@@ -5,20 +5,13 @@
 #include "model/support/fatal_error.h"
 #include "model/text/string_heap.h"
 #include "model/text/text_settings.h"
+#include "require.h"
 #include "support/files/temp_folder.h"
-
-#include <cstdlib>
 
 namespace qor {
 namespace {
 
 constexpr int heap_size = 24000;
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 void require_advance(int reference)
 {

@@ -15,18 +15,11 @@
 #include "model/nations/nation_texts.h"
 #include "model/support/fatal_error.h"
 #include "model/units/stacks.h"
+#include "require.h"
 #include "support/files/temp_folder.h"
-
-#include <cstdlib>
 
 namespace qor {
 namespace {
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 Bytes small_game()
 {

@@ -4,7 +4,6 @@
 #include "model/cities/city_queries.h"
 #include "model/map/bodies.h"
 #include "model/map/tiles.h"
-#include "model/nations/character.h"
 #include "model/nations/treaties.h"
 #include "support/rules/rules_test.h"
 
@@ -70,7 +69,7 @@ TEST_F(Planning, ThePostureFollowsRoomAndEnemies)
 TEST_F(Planning, ACityGetsOneWorkerAndOnlyForWorkOnLand)
 {
     paint_terrain(Terrain::Ocean, 60, 0, 70, 39);
-    trait_of(us, Trait::Expansion) = -2; // a quota of one for a single city
+    tribes[us.tribe].personality[Trait::Expansion] = -2; // a quota of one for a single city
     const int first = place_unit(Settlers, rival, 12, 10, 0);
     const int second = place_unit(Engineers, rival, 12, 10, 0);
     add_ai_goal(rival, 64, 10, GoalKind::Worker, 1);

@@ -4,7 +4,6 @@
 #include "base/files.h"
 #include "model/map/squares.h"
 #include "model/map/tiles.h"
-#include "model/nations/character.h"
 #include "model/nations/treaties.h"
 #include "model/text/string_heap.h"
 #include "support/rules/rules_test.h"
@@ -95,7 +94,7 @@ TEST_F(Production, BuildingsAreWeightedBySeasonAndTemper)
     EXPECT_EQ(score(rank_improvements, situation(city)), 20 * 4);
     nations[rival].body_policy[1] = ContinentPolicy::Attack;
     EXPECT_EQ(score(rank_improvements, situation(city)), 10 * 4);
-    trait_of(rival, Trait::Civility) = -3;
+    tribes[nations[rival].tribe].personality[Trait::Civility] = -3;
     EXPECT_EQ(score(rank_improvements, situation(city)), 10 * 1 * 3);
 }
 

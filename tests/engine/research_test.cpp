@@ -3,7 +3,6 @@
 #include "harness/headless_rules.h"
 #include "model/cities/city_queries.h"
 #include "model/nations/advances.h"
-#include "model/nations/character.h"
 #include "support/rules/rules_test.h"
 
 #include <gmock/gmock.h>
@@ -190,7 +189,7 @@ TEST_F(Research, AnAdvanceIsWorthMoreToThoseWhoNeedIt)
     unit_types[UnitTypeId::Galley].prereq = sailing;
     advances[sailing].ai_value = 5;
     advances[sailing].modifier = 2;
-    trait_of(rival, Trait::Civility) = 0;
+    tribes[nations[rival].tribe].personality[Trait::Civility] = 0;
     place_city(rival, 10, 10);
     EXPECT_EQ(rate_advance(rival, sailing), 5 + 3 + 1); // alone on its land, and first to know
 
