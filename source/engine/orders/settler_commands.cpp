@@ -61,7 +61,7 @@ std::optional<std::string> ask_city_name(int x, int y, int owner)
     const int trial = create_city(x, y, owner);
     if (trial == none)
         return std::nullopt;
-    const auto name = dialogs().ask_text("NAMECITY", longest_city_name, cities[trial].name.str());
+    auto name = dialogs().ask_text("NAMECITY", longest_city_name, cities[trial].name.str());
     delete_city(trial);
 
     std::uint8_t& names_used = tribes[nation.tribe].city_names_used;
