@@ -163,6 +163,7 @@ void append_allowed_item(Question& popup, std::string_view name, AllowedItems& i
 void announce_acquired_advance(int nation, int advance, int source)
 {
     Question popup;
+    popup.title = label_text(Label::Science);
     popup.width = announcement_width;
     popup.add_text_line(acquisition_sentence(nation, advance, source));
     if (!meeting.greeted)

@@ -122,6 +122,7 @@ void human_turn_loop()
         screens().close_city_window();
     message_loop().flush_input();
     turn_open = false;
+    map_display().refresh_status_window(true); // Takes the prompt away while the others move.
 }
 
 bool run_active_unit()
