@@ -7,6 +7,7 @@
 #include "host/system/system.h"
 #include "host/windows/queue.h"
 #include "host/windows/window.h"
+#include "model/records/tables.h"
 
 #include <fmt/core.h>
 
@@ -61,6 +62,9 @@ void Driver::Run::on_idle()
 
 void Driver::Run::on_wait()
 {
+    // Watching hundreds of foreign units move takes minutes, but it does get somewhere.
+    if (std::exchange(moving_unit_, game.moving_unit) != game.moving_unit)
+        resumed_ms_ = host::clock_reading();
     if (wait_watcher)
         wait_watcher();
     if (host::clock_reading() - resumed_ms_ > driver_patience_ms && std::uncaught_exceptions() == 0)
