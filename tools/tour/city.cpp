@@ -1,11 +1,10 @@
 // The city window, for a new village and for a great city, with each of its panels and questions.
 #include "base/numbers.h"
-#include "engine/city/city_lifecycle.h"
 #include "engine/units/unit_lifecycle.h"
 #include "model/cities/city_queries.h"
 #include "model/cities/production_item.h"
 #include "model/records/tables.h"
-#include "screens/city/city_commands.h"
+#include "screens/city/city_win.h"
 #include "screens/city/city_window.h"
 #include "tour/tour.h"
 
@@ -28,45 +27,75 @@ void make_great(int index)
         units[create_unit(type, city.owner, city.x, city.y)].home_city = wrap_u8(index);
 }
 
-void stop_at_question(Tour& tour, std::string_view key, std::function<void()> command)
+void click_spot(Tour& tour, int kind, int id = 0)
 {
-    tour.invoke(std::move(command));
+    for (const HotSpot& spot : city_win().spots.all()) {
+        if (spot.kind == kind && spot.id == id)
+            return tour.click(QXClientToScreen(city_win(), spot.rect.centre()));
+    }
+    throw DriverFailure("the city window lacks a spot to click");
+}
+
+void stop_and_escape(Tour& tour, std::string_view key)
+{
     tour.stop_at_popup(key);
     tour.press(host::Key::Escape);
+}
+
+void visit_questions(Tour& tour)
+{
+    game.options.set(GameOption::Advice);
+    tour.push(city_win().change_button);
+    stop_and_escape(tour, "PRODUCTION");
+    tour.push(city_win().change_button);
+    tour.answer("PRODUCTION", UnitTypeId::Settlers);
+    tour.stop_at_popup("PRODCHANGE");
+    tour.answer("PRODCHANGE", 0);
+    tour.push(city_win().rename_button);
+    stop_and_escape(tour, "RENAMECITY");
+    click_spot(tour, CitySpot::UnitInCity);
+    stop_and_escape(tour, "UNITOPTIONS");
+    click_spot(tour, CitySpot::SupportedUnit);
+    stop_and_escape(tour, "CHILDCLICK");
+}
+
+void visit_business(Tour& tour)
+{
+    constexpr int palace_row = 0;
+    constexpr int other_row = 1;
+    tour.push(city_win().buy_button);
+    tour.stop_and_answer("COMPLETE1");
+    nations[viewing_nation].treasury = 5;
+    tour.push(city_win().buy_button);
+    tour.stop_and_answer("COMPLETE0");
+
+    click_spot(tour, CitySpot::ImprovementRow, palace_row);
+    tour.stop_and_answer("CANTHOCKTHIS");
+    click_spot(tour, CitySpot::ImprovementRow, other_row);
+    tour.stop_at_popup("HOCKTHIS");
+    tour.answer("HOCKTHIS", 0);
+    click_spot(tour, CitySpot::ImprovementRow, other_row);
+    tour.stop_and_answer("ALREADYSOLD");
 }
 
 void visit_city(Tour& tour)
 {
     tour.start_new_game();
-    tour.invoke([] {
-        const Unit settlers = units[game.active_unit];
-        open_city_window(create_city(settlers.x, settlers.y, settlers.owner));
-    });
+    const int city = tour.found_city();
+    tour.open_city(city);
     tour.stop("village");
-    const int city = shown_city();
     tour.press(host::Key::Escape);
 
-    tour.invoke([city] {
-        make_great(city);
-        open_city_window(city);
-    });
+    tour.invoke([city] { make_great(city); });
+    tour.open_city(city);
     tour.stop("garrison");
-    tour.invoke([] { run_city_command(CityCommand::ShowMap); });
+    tour.push(city_win().map_button);
     tour.stop("map");
-    tour.invoke([] { run_city_command(CityCommand::ShowHappiness); });
+    tour.push(city_win().happiness_button);
     tour.stop("mood");
-    tour.invoke([] { run_city_command(CityCommand::ShowUnits); });
-
-    game.options.set(GameOption::Advice);
-    stop_at_question(tour, "PRODUCTION", change_city_production);
-    stop_at_question(tour, "RENAMECITY", rename_city);
-    stop_at_question(tour, "UNITOPTIONS", [] { unit_in_city_click(0); });
-    stop_at_question(tour, "CHILDCLICK", [] { supported_unit_click(game.unit_count - 1); });
-    tour.invoke(buy_city_production);
-    tour.stop_at_popup("COMPLETE1");
-    tour.answer("COMPLETE1");
-    tour.invoke([] { sell_improvement(1); });
-    tour.stop_at_popup("HOCKTHIS");
+    tour.push(city_win().units_button);
+    visit_questions(tour);
+    visit_business(tour);
 }
 
 const Leg leg{"city", visit_city};

@@ -15,6 +15,8 @@ void visit_first_turns(Tour& tour)
     tour.stop_and_answer("FOUNDED");
     tour.accept_popups();
     tour.stop("city");
+    tour.press(host::Key::F1);
+    tour.stop_and_answer("CITYMODAL1");
     tour.press(host::Key::Escape);
     for (const std::string_view phase : {"end-of-turn", "end-of-turn-blink"}) {
         const bool before = prompt_phase;

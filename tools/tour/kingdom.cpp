@@ -1,12 +1,10 @@
 // The tax window, the other commands of the Kingdom menu, the encyclopedia, the hall of fame and the credits.
 #include "base/numbers.h"
 #include "engine/city/city_lifecycle.h"
-#include "engine/nation/score.h"
 #include "model/records/tables.h"
 #include "model/rules/rule_ids.h"
 #include "screens/credits/credits.h"
 #include "screens/hall_of_fame/fame_table.h"
-#include "screens/hall_of_fame/hall_of_fame.h"
 #include "shell/start/main_menu.h"
 #include "tour/tour.h"
 
@@ -20,19 +18,19 @@ void visit_kingdom(Tour& tour)
     tour.start_new_game();
     tour.invoke([] { create_city(cursor_x, cursor_y, viewing_nation); });
 
-    tour.command(Command::TaxRates);
+    tour.pick_menu("Realm", "Tax Rates");
     tour.stop("tax");
     tour.press(host::Key::Escape);
-    tour.command(Command::FindCity);
+    tour.pick_menu("Realm", "Find a City");
     tour.stop_at_popup("FINDCITY");
     tour.cancel("FINDCITY");
-    tour.command(Command::Revolution);
+    tour.pick_menu("Realm", "Start a Revolution");
     tour.stop_at_popup("REVOLUTION");
 }
 
-void read_page(Tour& tour, Command topic, std::string_view list, int item, std::string_view page)
+void read_page(Tour& tour, std::string_view topic, std::string_view list, int item, std::string_view page)
 {
-    tour.command(topic);
+    tour.pick_menu("Encyclopedia", topic);
     tour.stop_at_popup(list);
     tour.answer(list, item);
     tour.stop_at_popup(page);
@@ -43,10 +41,10 @@ void read_page(Tour& tour, Command topic, std::string_view list, int item, std::
 void visit_pedia(Tour& tour)
 {
     tour.start_new_game();
-    read_page(tour, Command::PediaAdvances, "PEDIAPICKQOR", AdvanceId::Radio, "PEDIAQOR");
-    read_page(tour, Command::PediaUnits, "PEDIAPICKUNIT", UnitTypeId::MissileShip, "PEDIAUNIT");
-    read_page(tour, Command::PediaImprovements, "PEDIAPICKIMPROVE", ImprovementId::Barracks, "PEDIAIMPROVE");
-    read_page(tour, Command::PediaGovernments, "PEDIAPICKGOVT", Government::Democracy, "PEDIAGOVT6");
+    read_page(tour, "Advances", "PEDIAPICKQOR", AdvanceId::Radio, "PEDIAQOR");
+    read_page(tour, "Units", "PEDIAPICKUNIT", UnitTypeId::MissileShip, "PEDIAUNIT");
+    read_page(tour, "Buildings", "PEDIAPICKIMPROVE", ImprovementId::Barracks, "PEDIAIMPROVE");
+    read_page(tour, "Governments", "PEDIAPICKGOVT", Government::Democracy, "PEDIAGOVT6");
 }
 
 FameTable past_games()
@@ -82,11 +80,16 @@ void visit_honours(Tour& tour)
     tour.press(host::Key::Escape);
 
     tour.start_new_game();
-    tour.invoke([] {
-        compute_nation_score(viewing_nation);
-        enter_hall_of_fame(viewing_nation);
-    });
+    tour.found_city();
+    tour.pick_menu("Game", "Retire");
+    tour.answer("REALLYRETIRE", 1);
+    for (const std::string_view report : {"power", "score", "summary"}) {
+        tour.stop(fmt::format("retired-{}", report));
+        tour.press(host::Key::Enter);
+    }
     tour.stop("new-entry");
+    tour.press(host::Key::Escape);
+    tour.wait_for_popup("MAINMENU");
 }
 
 const Leg kingdom_leg{"kingdom", visit_kingdom};

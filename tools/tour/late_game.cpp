@@ -1,5 +1,4 @@
 // A world that the computer nations have built up over centuries: its map, a great city, a meeting and a war.
-#include "ai/diplomacy/meeting.h"
 #include "autoplay/autoplay.h"
 #include "autoplay/handover.h"
 #include "base/numbers.h"
@@ -12,8 +11,8 @@
 #include "model/nations/treaties.h"
 #include "model/rules/rule_ids.h"
 #include "model/units/stacks.h"
-#include "screens/city/city_commands.h"
-#include "screens/city/city_window.h"
+#include "screens/city/city_win.h"
+#include "screens/reports/report_window.h"
 #include "shell/map/map_win.h"
 #include "tour/tour.h"
 
@@ -58,32 +57,34 @@ void visit_late_map(Tour& tour, const City& city)
 
 void visit_great_city(Tour& tour, int city)
 {
-    tour.invoke([city] { open_city_window(city); });
+    tour.open_city(city);
     tour.stop("city");
-    tour.invoke([] { run_city_command(CityCommand::ShowMap); });
+    tour.push(city_win().map_button);
     tour.stop("city-map");
-    tour.invoke([] { run_city_command(CityCommand::ShowHappiness); });
+    tour.push(city_win().happiness_button);
     tour.stop("city-mood");
-    tour.invoke(change_city_production);
+    tour.push(city_win().change_button);
     tour.stop_at_popup("PRODUCTION");
     tour.press_extra_button("PRODUCTION");
     tour.stop_at_popup("AUTOMODE");
     tour.press(Key::Escape);
     tour.accept_popups();
-    tour.invoke(leave_city_window);
+    tour.push(city_win().exit_button);
 }
 
 void visit_government(Tour& tour)
 {
-    tour.command(Command::TaxRates);
+    tour.press('T');
     tour.stop("tax");
     tour.press(Key::Escape);
     tour.invoke([] { choose_research(viewing_nation, false); });
     tour.stop_and_answer("RESEARCH");
-    tour.invoke([] { choose_research_goal(viewing_nation, false, no_victim); });
+    tour.press(Key::F6);
+    tour.push(report_window().report_buttons[1]);
     tour.stop_at_popup("RESEARCHGOAL");
     tour.press(Key::Escape);
     tour.accept_popups();
+    tour.press(Key::Escape);
     tour.press(Key::F3);
     tour.stop_at_popup("REPORTFOREIGN");
     tour.answer("REPORTFOREIGN");
@@ -92,19 +93,21 @@ void visit_government(Tour& tour)
 /// Takes the first answer to everything that the rival says.
 void visit_meeting(Tour& tour, int rival)
 {
-    bool over = false;
-    int exchanges = 0;
-    tour.invoke([&] {
-        hold_diplomatic_meeting(viewing_nation, rival, none, none, true);
-        over = true;
-    });
-    tour.wait_until("the meeting's end", [&] {
-        if (const std::optional<ShownPopup> shown = tour.popup()) {
-            tour.stop(fmt::format("meeting-{}", ++exchanges));
-            tour.answer(shown->key);
-        }
-        return over;
-    });
+    constexpr int meeting_button = 2;
+    constexpr int longest_pause_ms = 5000;
+    constexpr int most_exchanges = 30;
+    set_treaty_flags(viewing_nation, rival, TreatyFlag::Contact);
+    tour.press(Key::F3);
+    tour.select("REPORTFOREIGN", rival);
+    tour.press_extra_button("REPORTFOREIGN", meeting_button);
+    tour.wait_until("the rival's first words", [&] { return tour.popup().has_value(); });
+    for (int exchange = 1; tour.popup(); ++exchange) {
+        if (exchange > most_exchanges)
+            throw DriverFailure("the meeting never ends");
+        tour.stop(fmt::format("meeting-{}", exchange));
+        tour.answer(tour.popup()->key);
+        tour.wait(longest_pause_ms);
+    }
     tour.stop("after-meeting");
 }
 
@@ -135,9 +138,7 @@ void visit_late_game(Tour& tour)
 {
     start_late_game(tour);
     const int city = largest_city();
-    int rival = first_nation;
-    while (rival == viewing_nation || !is_alive(rival))
-        ++rival;
+    const int rival = first_rival();
 
     visit_late_map(tour, cities[city]);
     visit_great_city(tour, city);

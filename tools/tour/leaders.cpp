@@ -1,11 +1,10 @@
-// The portrait dialog, the high council in each age, and foreign leaders in each throne room.
-#include "ai/diplomacy/meeting.h"
+// The high council in each age, and foreign leaders in each throne room.
 #include "engine/outside/screens.h"
 #include "host/input/input.h"
 #include "host/windows/window.h"
+#include "model/nations/treaties.h"
 #include "model/records/tables.h"
 #include "model/rules/rule_tables.h"
-#include "shell/shell_hooks.h"
 #include "shell/window/desktop.h"
 #include "tour/tour.h"
 
@@ -22,19 +21,28 @@ void click_in_front_window(Tour& tour, Point at)
     tour.click(host::client_to_screen(host::active_window(), at));
 }
 
-void visit_portraits(Tour& tour)
-{
-    tour.invoke([] { shell_hooks().pick_leader_portrait(viewing_nation); });
-    click_in_front_window(tour, {240, 200});
-    tour.stop("portraits");
-    tour.press('c');
-    tour.wait(fade_ms);
-}
-
 void leave_council(Tour& tour)
 {
     click_in_front_window(tour, {250, 2 * default_title_bar_height + 238});
     tour.wait(fade_ms);
+}
+
+void visit_summoned_council(Tour& tour)
+{
+    tour.found_city();
+    game.options.set(GameOption::HighCouncil);
+    game.turn = 50;
+    tour.play_until_popup("COUNCILTIME");
+    tour.stop_and_answer("COUNCILTIME");
+    tour.wait(fade_ms);
+    tour.stop("council-in-session");
+    leave_council(tour);
+    tour.accept_popups();
+
+    tour.pick_menu("Advisers", "Summon the Council");
+    tour.wait(fade_ms);
+    tour.stop("council-summoned");
+    leave_council(tour);
 }
 
 void visit_council(Tour& tour)
@@ -79,21 +87,27 @@ void visit_throne_rooms(Tour& tour)
         tour.stop(fmt::format("room-{}", government));
         tour.invoke([] { screens().close_meet_king(); });
     }
-    tour.invoke([other] { show_greetings(viewing_nation, other); });
-    tour.wait(fade_ms);
+}
+
+void visit_greeting(Tour& tour)
+{
+    constexpr int meeting_button = 2;
+    set_treaty_flags(viewing_nation, first_rival(), TreatyFlag::Contact);
+    tour.press(host::Key::F3);
+    tour.press_extra_button("REPORTFOREIGN", meeting_button);
+    tour.wait_until("the greeting", [&] { return tour.popup().has_value(); });
     tour.stop("greeting");
-    tour.accept_popups();
-    tour.invoke([] { screens().close_meet_king(); });
 }
 
 void visit_leaders(Tour& tour)
 {
     tour.start_new_game();
+    visit_summoned_council(tour);
     game.options.set(GameOption::CheatMode);
-    visit_portraits(tour);
     visit_council(tour);
     visit_throne_rooms(tour);
     tour.stop("map-afterwards");
+    visit_greeting(tour);
 }
 
 const Leg leg{"leaders", visit_leaders};

@@ -7,7 +7,6 @@
 #include "model/map/tiles.h"
 #include "model/records/tables.h"
 #include "model/rules/rule_tables.h"
-#include "screens/city/city_window.h"
 #include "shell/map/map_win.h"
 #include "shell/map/overview.h"
 #include "shell/status/status_window.h"
@@ -75,7 +74,7 @@ void visit_map(Tour& tour)
     tour.stop("grid");
     tour.command(Command::MapGrid);
 
-    tour.invoke([&city] { open_city_window(city); });
+    tour.open_city(city);
     tour.stop("rich-city");
     tour.press(host::Key::Escape);
 

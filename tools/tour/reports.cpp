@@ -1,13 +1,11 @@
-// Every report, in a game that has just begun and in one that is far advanced.
+// Every report, in a game that has just begun and in one that is far advanced; the news that a turn brings.
 #include "engine/city/city_calc.h"
 #include "engine/city/city_lifecycle.h"
-#include "engine/city/city_turn.h"
 #include "engine/outside/screens.h"
 #include "model/cities/city_queries.h"
 #include "model/cities/production_item.h"
 #include "model/map/tiles.h"
 #include "model/nations/treaties.h"
-#include "model/text/substitution.h"
 #include "screens/reports/report_window.h"
 #include "tour/tour.h"
 
@@ -151,14 +149,27 @@ void visit_late_reports(Tour& tour)
 
 void visit_news(Tour& tour)
 {
-    constexpr int disorder_picture = 72;
-    constexpr int celebration_picture = 74;
     tour.start_new_game();
-    set_string_slot(0, "Harbour");
-    tour.invoke([] { city_turn_picture("DISORDER", disorder_picture, true, viewing_nation); });
+    const int index = tour.found_city();
+    City& city = cities[index];
+    tour.play_until_popup("RESEARCH");
+    tour.stop_and_answer("RESEARCH");
+
+    game.next_historians_turn = game.turn;
+    tour.play_until_popup("HISTORY");
+    tour.stop_and_answer("HISTORY");
+    tour.end_turn();
+
+    city.size = 9;
+    city.food_box = 50;
+    tour.play_until_popup("DISORDER");
     tour.stop_and_answer("DISORDER");
-    set_string_slot(1, "Chief");
-    tour.invoke([] { city_turn_picture("WELOVEKING", celebration_picture, true, viewing_nation); });
+
+    city.size = 3;
+    city.food_box = 10;
+    for (const int wonder : {WonderId::Delight, WonderId::Cure})
+        game.wonder_city[wonder] = wrap_i16(index);
+    tour.play_until_popup("WELOVEKING");
     tour.stop_and_answer("WELOVEKING");
 }
 

@@ -1,5 +1,7 @@
 // From the first start through every question of a customised game.
 #include "base/files.h"
+#include "host/input/input.h"
+#include "host/windows/window.h"
 #include "shell/start/main_menu.h"
 #include "shell/start/settings.h"
 #include "tour/tour.h"
@@ -9,6 +11,7 @@ namespace {
 
 constexpr int choose_rivals_box = 2;
 constexpr int accelerated_start_box = 3;
+constexpr int portrait_button = 2;
 
 void stop_and_accept(Tour& tour, std::initializer_list<std::string_view> keys)
 {
@@ -60,6 +63,10 @@ void visit_tribes(Tour& tour)
     tour.cancel("NAME");
     tour.answer("GENDER");
     tour.press_extra_button("TRIBE");
+    tour.press_extra_button("CUSTOMTRIBE", portrait_button);
+    tour.click(host::client_to_screen(host::active_window(), {240, 200}));
+    tour.stop("portraits");
+    tour.press('c');
     tour.press_extra_button("CUSTOMTRIBE");
     stop_and_accept(tour, {"CUSTOMTRIBE2", "CUSTOMTRIBE", "CUSTOMCITY", "OPPONENT"});
     while (tour.popup() && tour.popup()->key == "OPPONENT")

@@ -14,6 +14,8 @@
 
 namespace qor {
 
+class DlgControl;
+
 class Tour : public Driver {
 public:
     Tour(DriverOptions options, std::string path_prefix) : Driver(options), path_prefix_(std::move(path_prefix)) {}
@@ -29,9 +31,25 @@ public:
     /// Photographs an animation that takes no input, at these times after `start` is called.
     void film(std::string_view name, const std::vector<int>& milliseconds, const std::function<void()>& start);
 
+    // The player's ways to the screens (routes.cpp)
+
+    /// With the active settlers. Leaves the city window, and answers the city.
+    int found_city();
+    /// By a click on the map.
+    void open_city(int city);
+    void push(const DlgControl& button);
+    /// Accepts a popup, leaves a city, skips a unit or ends the turn: whichever the game is waiting for.
+    void play_on();
+    void play_until_popup(std::string_view key);
+    /// Plays on until `has_happened`, and then until a screen holds the game up.
+    void play_until_screen(std::string_view what, const std::function<bool()>& has_happened);
+
 private:
     std::string path_prefix_;
 };
+
+/// The first living nation that is not the player's.
+int first_rival();
 
 /// Defining one adds it to the tour.
 struct Leg {

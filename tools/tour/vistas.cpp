@@ -1,15 +1,12 @@
 // The player's rewards: the city view, the palace and a wonder's movie.
 #include "base/numbers.h"
 #include "model/cities/city_queries.h"
+#include "model/cities/production_item.h"
 #include "model/map/tiles.h"
 #include "model/records/tables.h"
 #include "model/rules/rule_ids.h"
 #include "qx/pc/windows/window.h"
-#include "screens/city/city_commands.h"
-#include "screens/city/city_window.h"
-#include "screens/city_view/city_view.h"
-#include "screens/palace/palace_screen.h"
-#include "screens/wonder/wonder_screen.h"
+#include "screens/city/city_win.h"
 #include "tour/tour.h"
 
 namespace qor {
@@ -20,14 +17,41 @@ constexpr Point to_middle_painting{-20, -80};
 
 void visit_city_view(Tour& tour, int city, std::string_view name)
 {
-    tour.invoke([city] { show_city_view(city); });
+    tour.open_city(city);
+    tour.push(city_win().view_button);
     tour.stop(name);
     tour.press(host::Key::Escape);
+    tour.wait(dissolve_ms);
+    tour.press(host::Key::Escape);
+}
+
+/// The score must be worth a first reward.
+void earn_palace_reward(Tour& tour)
+{
+    game.options.set(GameOption::PalaceScreen);
+    std::int16_t& rewards = nations[viewing_nation].palace_progress;
+    rewards = 0;
+    tour.play_until_screen("the palace", [&] { return rewards > 0; });
+    game.options.set(GameOption::PalaceScreen, false);
+}
+
+void visit_wonder(Tour& tour, int city)
+{
+    game.options.set(GameOption::WonderMovies);
+    game.options.set(GameOption::PalaceScreen, false);
+    cities[city].production = wrap_i8(wonder_item(WonderId::Delight));
+    cities[city].shield_box = 999;
+    tour.play_until_screen("the wonder", [city] { return game.wonder_city[WonderId::Delight] == city; });
+    tour.wait(4500);
+    tour.stop("wonder");
+    tour.press(host::Key::Escape);
+    tour.wait(dissolve_ms);
+    tour.end_turn();
 }
 
 void visit_palace(Tour& tour)
 {
-    tour.invoke([] { improve_palace(viewing_nation); });
+    earn_palace_reward(tour);
     tour.stop("palace-first");
     tour.press(' ');
     tour.wait(dissolve_ms);
@@ -37,7 +61,7 @@ void visit_palace(Tour& tour)
     tour.press(' ');
 
     nations[viewing_nation].palace_pieces = {4, 4, 4, 4, 4, 4, 4, 4};
-    tour.invoke([] { improve_palace(viewing_nation); });
+    earn_palace_reward(tour);
     tour.press(' ');
     tour.wait(dissolve_ms);
     tour.stop("palace-extras");
@@ -46,21 +70,21 @@ void visit_palace(Tour& tour)
     tour.press(' ');
 
     nations[viewing_nation].palace_pieces = {4, 4, 4, 4, 4, 4, 4, 4, 0x7F};
-    tour.command(Command::ViewPalace);
+    tour.end_turn();
+    tour.pick_menu("Realm", "Visit the Palace");
     tour.stop("palace-finished");
     tour.press(' ');
 }
 
 void visit_vistas(Tour& tour)
 {
-    tour.start_new_game();
-    tour.press('b');
-    tour.answer("NAMECITY");
-    tour.accept_popups();
-    const int city = shown_city();
-    tour.invoke(leave_city_window);
-    tour.accept_popups();
+    tour.start_new_game({.barbarians = 2}); // Milder ones cost more points than a wonder earns.
+    const int city = tour.found_city();
+    visit_wonder(tour, city);
+    visit_palace(tour);
+    tour.wait(dissolve_ms);
 
+    game.wonder_city.fill(wonder_not_built);
     cities[city].flags.set(CityFlag::Coastal, false);
     visit_city_view(tour, city, "village");
     cities[city].flags.set(CityFlag::Coastal);
@@ -73,14 +97,6 @@ void visit_vistas(Tour& tour)
     visit_city_view(tour, city, "landlocked");
     set_tile_river(cities[city].x, cities[city].y, true);
     visit_city_view(tour, city, "riverside");
-
-    visit_palace(tour);
-
-    tour.invoke([] { show_wonder_screen(WonderId::Delight); });
-    tour.wait(4500);
-    tour.stop("wonder");
-    tour.press(host::Key::Escape);
-    tour.wait(dissolve_ms);
     tour.stop("map-afterwards");
 }
 
