@@ -224,6 +224,8 @@ void set_move_pieces_mode()
     put_cursor_on(units[game.active_unit]);
     if (mode_changes)
         show_cursor_square();
+    else
+        map_display().refresh_status_window(true); // the caller may have made another unit the active one
     map_display().update_menu_state();
     cursor_placed = true;
 }
