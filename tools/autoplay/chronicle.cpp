@@ -31,7 +31,8 @@ void Chronicle::observe_nation(int nation)
     if (!is_alive(nation))
         return;
 
-    if (record.government != Government::Anarchy && std::exchange(notes.government, record.government) != record.government)
+    if (record.government != Government::Anarchy &&
+        std::exchange(notes.government, record.government) != record.government)
         ++happenings_.government_changes;
     if (!std::exchange(notes.launched, spaceship_launched(nation)) && notes.launched)
         ++happenings_.launches;

@@ -9,7 +9,6 @@
 namespace qor {
 namespace {
 
-
 /// A step on a go-to or in the air counts 1 against this, any other 2.
 constexpr int step_budget = 20;
 

@@ -243,8 +243,8 @@ void send_transports_to_city(int city)
     const City& prize = cities[city];
     for (int unit = 0; unit < game.unit_count; ++unit) {
         const Unit& ship = units[unit];
-        if (type_of(unit).role != UnitRole::SeaTransport || ship.owner == barbarians ||
-            ship.owner == prize.owner || is_human(ship.owner) || at_peace(ship.owner, prize.owner))
+        if (type_of(unit).role != UnitRole::SeaTransport || ship.owner == barbarians || ship.owner == prize.owner ||
+            is_human(ship.owner) || at_peace(ship.owner, prize.owner))
             continue;
         // Squares against move points: the call carries about three turns' sailing.
         if (!unit_ai::stands_alone(unit) && is_on_map(ship.x, ship.y) && is_ocean(ship.x, ship.y) &&

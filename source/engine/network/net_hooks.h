@@ -7,10 +7,19 @@
 namespace qor {
 
 /// The three requests return true when the other players refuse.
-constexpr bool net_request_war(int /*nation*/) { return false; }
-constexpr bool net_request_order(int /*unit*/, int /*order*/, int /*first*/ = 0, int /*second*/ = 0) { return false; }
+constexpr bool net_request_war(int /*nation*/)
+{
+    return false;
+}
+constexpr bool net_request_order(int /*unit*/, int /*order*/, int /*first*/ = 0, int /*second*/ = 0)
+{
+    return false;
+}
 /// The square (-1, -1) stands for the current city.
-constexpr bool net_lock_for_change(int /*x*/, int /*y*/, int /*mode*/) { return false; }
+constexpr bool net_lock_for_change(int /*x*/, int /*y*/, int /*mode*/)
+{
+    return false;
+}
 
 constexpr void net_end_order() {}
 constexpr void net_unlock_after_change() {}

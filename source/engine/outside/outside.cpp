@@ -17,17 +17,35 @@ Interface& plugged_or_default(Interface* plugged)
 
 Outside outside;
 
-Dialogs& dialogs() { return plugged_or_default(outside.dialogs); }
+Dialogs& dialogs()
+{
+    return plugged_or_default(outside.dialogs);
+}
 
-MapDisplay& map_display() { return plugged_or_default(outside.map_display); }
+MapDisplay& map_display()
+{
+    return plugged_or_default(outside.map_display);
+}
 
-Screens& screens() { return plugged_or_default(outside.screens); }
+Screens& screens()
+{
+    return plugged_or_default(outside.screens);
+}
 
-Sounds& sounds() { return plugged_or_default(outside.sounds); }
+Sounds& sounds()
+{
+    return plugged_or_default(outside.sounds);
+}
 
-MessageLoop& message_loop() { return plugged_or_default(outside.message_loop); }
+MessageLoop& message_loop()
+{
+    return plugged_or_default(outside.message_loop);
+}
 
-ComputerPlayer& computer_player() { return plugged_or_default(outside.computer_player); }
+ComputerPlayer& computer_player()
+{
+    return plugged_or_default(outside.computer_player);
+}
 
 bool MessageLoop::pump_once()
 {
@@ -35,6 +53,9 @@ bool MessageLoop::pump_once()
     return false;
 }
 
-int ComputerPlayer::choose_city_production(int /*city*/) { return automatic_item; }
+int ComputerPlayer::choose_city_production(int /*city*/)
+{
+    return automatic_item;
+}
 
 } // namespace qor

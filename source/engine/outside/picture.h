@@ -26,14 +26,29 @@ struct Picture {
     int number = 0;
     PictureZoom zoom = PictureZoom::Normal;
 
-    static Picture notice(Notice which = Notice::General, PictureZoom zoom = PictureZoom::Normal) { return {Kind::Notice, static_cast<int>(which), zoom}; }
+    static Picture notice(Notice which = Notice::General, PictureZoom zoom = PictureZoom::Normal)
+    {
+        return {Kind::Notice, static_cast<int>(which), zoom};
+    }
     /// `Notice::Alliance`, or its modern form once the world has reached that age.
     static Picture alliance(PictureZoom zoom = PictureZoom::Normal);
     static Picture nation(int nation, PictureZoom zoom = PictureZoom::Normal) { return {Kind::Nation, nation, zoom}; }
-    static Picture government(int government, PictureZoom zoom = PictureZoom::ByScreen) { return {Kind::Government, government, zoom}; }
-    static Picture advance(int advance, PictureZoom zoom = PictureZoom::ByScreen) { return {Kind::Advance, advance, zoom}; }
-    static Picture improvement(int improvement, PictureZoom zoom = PictureZoom::ByScreen) { return {Kind::Improvement, improvement, zoom}; }
-    static Picture unit_type(int type, PictureZoom zoom = PictureZoom::ByScreen) { return {Kind::UnitType, type, zoom}; }
+    static Picture government(int government, PictureZoom zoom = PictureZoom::ByScreen)
+    {
+        return {Kind::Government, government, zoom};
+    }
+    static Picture advance(int advance, PictureZoom zoom = PictureZoom::ByScreen)
+    {
+        return {Kind::Advance, advance, zoom};
+    }
+    static Picture improvement(int improvement, PictureZoom zoom = PictureZoom::ByScreen)
+    {
+        return {Kind::Improvement, improvement, zoom};
+    }
+    static Picture unit_type(int type, PictureZoom zoom = PictureZoom::ByScreen)
+    {
+        return {Kind::UnitType, type, zoom};
+    }
     static Picture unit(int unit) { return {Kind::Unit, unit}; }
     static Picture city(int city) { return {Kind::City, city}; }
 

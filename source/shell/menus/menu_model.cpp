@@ -60,7 +60,8 @@ MenuItemEntry* McMenu::add_menu_item(MenuId menu, Command id, std::string_view t
 
 int McMenu::menu_position(MenuId id) const
 {
-    const auto found = std::find_if(menus_.begin(), menus_.end(), [id](const MenuEntry& menu) { return menu.id == id; });
+    const auto found =
+        std::find_if(menus_.begin(), menus_.end(), [id](const MenuEntry& menu) { return menu.id == id; });
     return found == menus_.end() ? 0 : static_cast<int>(found - menus_.begin()) + 1;
 }
 

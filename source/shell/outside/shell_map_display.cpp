@@ -43,7 +43,8 @@ public:
     bool is_out_of_view(int x, int y) const override
     {
         const std::vector<MapWin*> views = open_views();
-        return std::none_of(views.begin(), views.end(), [=](const MapWin* view) { return view->is_tile_visible(x, y); });
+        return std::none_of(views.begin(), views.end(),
+                            [=](const MapWin* view) { return view->is_tile_visible(x, y); });
     }
     bool animate_explosion(int x, int y) override { return qor::animate_explosion(x, y); }
     void animate_nuclear_blast(int x, int y) override { qor::animate_nuclear_blast(x, y); }

@@ -1,4 +1,5 @@
-// The popups of the main menu and the new-game questions: each stands at the foot of the screen, across from a painting.
+// The popups of the main menu and the new-game questions: each stands at the foot of the screen, across from a
+// painting.
 #pragma once
 
 #include "shell/popup/popup.h"
