@@ -63,7 +63,7 @@ void Driver::Run::on_idle()
 void Driver::Run::on_wait()
 {
     // Watching hundreds of foreign units move takes minutes, but it does get somewhere.
-    if (std::exchange(moving_unit_, game.moving_unit) != game.moving_unit)
+    if (std::exchange(active_unit_, game.active_unit) != game.active_unit)
         resumed_ms_ = host::clock_reading();
     if (wait_watcher)
         wait_watcher();

@@ -36,7 +36,7 @@ private:
     bool allow_message_boxes_;
     std::string faults_;
     int idle_passes_ = 0;
-    int moving_unit_ = 0;
+    int active_unit_ = 0;
     std::int64_t resumed_ms_ = 0;
     host::WindowId mailbox_;
     std::deque<std::function<void()>> actions_;
