@@ -1,3 +1,4 @@
+#include "base/random.h"
 #include "drawing_test.h"
 #include "host/windows/paint.h"
 #include "klomb/animation/flic.h"
@@ -7,6 +8,8 @@
 #include "qx/pc/menus.h"
 #include "qx/pc/pump.h"
 #include "qx/pc/transitions.h"
+
+#include <numeric>
 
 namespace qor::test {
 namespace {
@@ -103,6 +106,67 @@ TEST_F(Animation, DissolvesReachEveryPixel)
     GRPort target(6, 5);
     QXDissolveGrafs(target.graf(), picture.graf(), window, picture.bounds(), QXGrafStride(picture.graf()));
     EXPECT_EQ(shown({6, 5}), digits_of(picture));
+}
+
+/// The draws of a dissolve's order, made again from the same seed: an index below `count` from each draw, and
+/// `count` swaps of two such indices.
+int index_below(int count)
+{
+    return rand() * count / (rand_max + 1);
+}
+
+std::vector<int> shuffled(int count)
+{
+    std::vector<int> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    for (int i = 0; i < count; ++i) {
+        const int a = index_below(count);
+        const int b = index_below(count);
+        std::swap(order[a], order[b]);
+    }
+    return order;
+}
+
+TEST_F(Animation, DissolvesTakeTheirOrderFromTheSharedGenerator)
+{
+    const GRPort picture = port_of("1234 5678 9123");
+    const std::string all = digits_of(picture);
+    constexpr unsigned seed = 77;
+
+    srand(seed);
+    std::vector<int> phases(4);
+    for (int& phase : phases)
+        phase = index_below(3);
+    const std::vector<int> rows = shuffled(3);
+    std::string expected = "0000 0000 0000";
+    for (int column = 0; column < 4; ++column) {
+        const std::size_t at = (rows[0] + phases[column]) % 3 * 5 + column;
+        expected[at] = all[at];
+    }
+    const int next = rand();
+
+    window.FillClip(0);
+    srand(seed);
+    const auto frames = frames_of({4, 3}, [&] { QXDissolve(picture, window, picture.bounds(), {}, no_color_key, 1); });
+    ASSERT_EQ(frames.size(), 3U);
+    EXPECT_EQ(frames[0], expected);
+    EXPECT_EQ(rand(), next) << "each column's phase, then the swaps of the rows, and nothing more";
+
+    srand(seed);
+    const std::vector<int> graf_columns = shuffled(4);
+    const std::vector<int> graf_rows = shuffled(3);
+    expected = "0000 0000 0000";
+    for (int j = 0; j < 3; ++j) {
+        const std::size_t at = graf_rows[j] * 5 + graf_columns[j];
+        expected[at] = all[at];
+    }
+    GRPort shown_graf(4, 3);
+    srand(seed);
+    const auto graf_frames = frames_of({4, 3}, [&] {
+        QXDissolveGrafs(shown_graf.graf(), picture.graf(), window, picture.bounds(), QXGrafStride(picture.graf()));
+    });
+    ASSERT_EQ(graf_frames.size(), 4U);
+    EXPECT_EQ(graf_frames[0], expected);
 }
 
 TEST_F(Animation, CapturesTheScreenAndMasksBitmaps)

@@ -2,6 +2,9 @@
 #include "drawing_test.h"
 #include "klomb/drawing/sprite.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace qor::test {
 namespace {
 
@@ -61,6 +64,45 @@ Rect draw_for_reference(GRPort& port, const GRPort& picture, Rect trim, Point at
     return Rect{left, top, right, bottom}.moved(at).intersected(port.GetClip());
 }
 
+/// How a sprite is drawn for the reference loop: the index it skips, the colour of a silhouette, and its offset.
+struct Look {
+    int key = 0;
+    std::optional<int> silhouette;
+    Point offset;
+};
+
+/// The same plain loop with a look: the offset is scaled as a length, and a key other than the transparent index
+/// leaves the transparent pixels inside a row's run visible.
+Rect draw_for_reference(GRPort& port, const GRPort& picture, Rect trim, Point at, Ratio ratio, const Look& look)
+{
+    const std::vector<int> table = stepped_table(ratio);
+    const auto scaled = [&](int length) {
+        int end = 0;
+        while (table[end + 1] <= std::abs(length) && table[end] < std::abs(length))
+            ++end;
+        return length < 0 ? -end : end;
+    };
+    at += Point{scaled(look.offset.x), scaled(look.offset.y)};
+    GRPort scratch(port.width(), port.height());
+    scratch.FillClip(1);
+    scratch.SetClip(port.GetClip());
+    const Rect area = draw_for_reference(scratch, picture, trim, at, ratio, ratio);
+    for (int y = area.top; y < area.bottom; ++y) {
+        const int source_y = table[y - at.y];
+        const auto row = picture.row(source_y);
+        const auto first = std::find_if(row.begin(), row.end(), [](std::uint8_t pixel) { return pixel != 0; });
+        const auto last = std::find_if(row.rbegin(), row.rend(), [](std::uint8_t pixel) { return pixel != 0; });
+        for (int x = area.left; x < area.right; ++x) {
+            const int source_x = table[x - at.x];
+            const bool in_run =
+                first != row.end() && source_x >= first - row.begin() && source_x < last.base() - row.begin();
+            if (in_run && row[source_x] != look.key)
+                port.SetPixel(x, y, look.silhouette.value_or(row[source_x]));
+        }
+    }
+    return area;
+}
+
 /// Ragged runs of every length, with holes and empty rows.
 GRPort ragged_picture(int margin)
 {
@@ -94,6 +136,38 @@ TEST_F(Sprites, MatchAPlainLoopAtEveryZoomAndEdge)
                 uniform ? QXSetScale(zoom, 8) : QXSetScaleXY(zoom, 8, down.num, down.den);
                 const Rect area = uniform ? sprite.Draw(actual, at.x, at.y) : sprite.DrawScaled(actual, at.x, at.y);
                 ASSERT_EQ(area, draw_for_reference(expected, picture, sprite.trim(), at, {zoom, 8}, down));
+                ASSERT_TRUE(pixels_of(actual) == pixels_of(expected)) << margin << ", " << zoom << ", " << place;
+            }
+        }
+    }
+}
+
+TEST_F(Sprites, KeyedSilhouettedAndOffsetDrawsMatchAPlainLoop)
+{
+    constexpr int key = 50;
+    constexpr int shadow = 3;
+    for (int margin = 0; margin < 6; margin += 5) {
+        const GRPort picture = ragged_picture(margin);
+        Sprite sprite;
+        sprite.ExtractRectKeyed(picture, 0, picture.bounds());
+        for (int zoom = 1; zoom <= 16; ++zoom) {
+            for (int place = 0; place < 27; ++place) {
+                const Point at{std::array{5 - 4 * zoom, 11, 140 - 4 * zoom}[place % 3],
+                               std::array{5 - 3 * zoom, 7, 110 - 3 * zoom}[place / 3 % 3]};
+                const Look look{.key = place / 9 == 1 ? key : 0,
+                                .silhouette = place / 9 == 2 ? std::optional{shadow} : std::nullopt,
+                                .offset = {random_range(-9, 9), random_range(-9, 9)}};
+                sprite.SetOffset(look.offset.x, look.offset.y);
+                GRPort actual(150, 120);
+                GRPort expected(150, 120);
+                for (GRPort* port : {&actual, &expected}) {
+                    port->FillClip(7);
+                    port->SetClip({5, 5, 140, 110});
+                }
+                QXSetScale(zoom, 8);
+                const Rect area = look.silhouette ? sprite.DrawSilhouette(actual, at.x, at.y, shadow)
+                                                  : sprite.DrawKeyed(actual, look.key, at.x, at.y);
+                ASSERT_EQ(area, draw_for_reference(expected, picture, sprite.trim(), at, {zoom, 8}, look));
                 ASSERT_TRUE(pixels_of(actual) == pixels_of(expected)) << margin << ", " << zoom << ", " << place;
             }
         }
@@ -190,6 +264,13 @@ TEST_F(Sprites, SurviveAFileAndRefuseADamagedOne)
         EXPECT_FALSE(kept.decode(damaged));
     }
     EXPECT_EQ(drawn(kept), "7");
+
+    constexpr std::size_t row_data_size_byte = 21;
+    Bytes roomy = sprite.encode();
+    roomy[row_data_size_byte] += 3;
+    roomy.insert(roomy.end(), {9, 9, 9});
+    ASSERT_TRUE(kept.decode(roomy)) << "spare bytes may follow the rows";
+    EXPECT_EQ(kept.encode(), sprite.encode());
 }
 
 TEST_F(Sprites, ScaleTablesDropAPartialPixelAndKeepToTheirEnd)
@@ -221,6 +302,9 @@ TEST_F(Sprites, ScaleCacheRebuildsTheLeastRecentlyUsedTable)
     QXSetScaleXY(1, 2, 1, 3);
     EXPECT_EQ(&scale_x_table(), tables[1]);
     EXPECT_EQ(&scale_y_table(), tables[2]);
+    QXSetScaleXY(2, 1, 2, 1);
+    EXPECT_EQ(&scale_x_table(), &scale_y_table());
+    EXPECT_EQ(scale_y_table().ratio, (Ratio{2, 1}));
 }
 
 } // namespace
