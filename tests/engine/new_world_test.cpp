@@ -42,6 +42,24 @@ TEST_F(NewWorld, OneSeedGivesOneWorld)
     EXPECT_TRUE(first == world_map.tiles);
 }
 
+TEST_F(NewWorld, TheFirstDrawDecidesWhichPoleStaysClear)
+{
+    game.rule_flags.set(RuleFlag::FlatWorld); // keeps the polar rows as they were raised
+    const auto land_in_row = [](int y) {
+        int land = 0;
+        for (int x = y & 1; x < world_map.width; x += 2)
+            land += is_ocean(x, y) ? 0 : 1;
+        return land;
+    };
+    for (const unsigned seed : {1U, 2U, 3U, 4U, 5U, 6U}) {
+        srand(seed);
+        const bool north_clear = one_in(2);
+        generate(seed, 60, 40);
+        const int clear_row = north_clear ? 0 : world_map.height - 1;
+        EXPECT_EQ(land_in_row(clear_row) + land_in_row(clear_row + (north_clear ? 1 : -1)), 0) << seed;
+    }
+}
+
 TEST_F(NewWorld, EveryShapeOfWorldHasLandAndSea)
 {
     for (int choice = 0; choice < 6; ++choice) {

@@ -16,8 +16,8 @@ class LandRaiser {
 public:
     explicit LandRaiser(const WorldParams& params) : params_(params), heights_(world_map.tiles.size())
     {
-        // One pole is kept clear of land.
-        const bool clear_north = roll(2) != 0;
+        // One pole is kept clear of land: the north one on an even chance.
+        const bool clear_north = one_in(2);
         y_min_ = clear_north ? 4 : 0;
         y_max_ = world_map.height - (clear_north ? 1 : 5);
     }
