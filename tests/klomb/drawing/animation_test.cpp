@@ -1,6 +1,7 @@
 #include "drawing_test.h"
 #include "host/windows/paint.h"
 #include "klomb/animation/flic.h"
+#include "klomb/pictures/stored_rect.h"
 #include "klomb/windows/magic_win.h"
 #include "qx/pc/graf.h"
 #include "qx/pc/library.h"
@@ -240,7 +241,12 @@ TEST_F(Animation, FlicRectanglesAreGatheredAndStored)
     EXPECT_THAT(flic.rects(), expected);
 
     const std::string list = *read_text_file(folder.path("a.frr"));
-    for (const std::string& outdated : {"x" + list.substr(1), list.substr(0, list.size() - 1)}) {
+    ByteWriter longer; // than a list can hold, and whole
+    longer(static_cast<std::uint16_t>(Flic::max_rects + 1));
+    const std::string longer_than_a_list_holds = list.substr(0, 4) + std::string(text_of(longer.bytes())) +
+                                                 std::string((Flic::max_rects + 1) * (2 + sizeof(StoredRect)), '\0');
+    for (const std::string& outdated :
+         {"x" + list.substr(1), list.substr(0, list.size() - 1), longer_than_a_list_holds}) {
         folder.write("a.frr", outdated);
         EXPECT_FALSE(flic.LoadRects());
     }
