@@ -252,6 +252,26 @@ TEST_F(Animation, FlicRectanglesAreGatheredAndStored)
     }
 }
 
+TEST_F(Animation, FlicRectanglesStopWhenTheListIsFull)
+{
+    // Each frame clears the picture, which makes one rectangle.
+    constexpr int frames = Flic::max_rects + 1;
+    Bytes animation = fli(1, 1, {});
+    animation[6] = static_cast<std::uint8_t>(frames);
+    animation[7] = static_cast<std::uint8_t>(frames >> 8);
+    const Bytes black = frame({chunk(FlicChunkType::Black, {})});
+    for (int number = 0; number < frames; ++number)
+        animation.insert(animation.end(), black.begin(), black.end());
+
+    Flic flic;
+    ASSERT_TRUE(flic.open(animation, folder.path("full.fli")));
+    flic.ComputeRects();
+    ASSERT_EQ(flic.rects().size(), Flic::max_rects);
+    EXPECT_EQ(flic.rects().back(), (FrameRect{frames - 2, {0, 0, 1, 1}}));
+    EXPECT_TRUE(flic.LoadRects());
+    EXPECT_EQ(flic.rects().size(), Flic::max_rects);
+}
+
 TEST_F(Animation, FlcResourceKeepsItsSpeedAndOffsetAndTakesItsStoredRectangles)
 {
     Bytes flc = fli(2, 1, {joined({Bytes(4, 0xEE), frame({chunk(FlicChunkType::Copy, {1, 2})})})});
