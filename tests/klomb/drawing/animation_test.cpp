@@ -2,6 +2,7 @@
 #include "drawing_test.h"
 #include "host/windows/paint.h"
 #include "klomb/animation/flic.h"
+#include "klomb/pictures/stored_rect.h"
 #include "klomb/windows/magic_win.h"
 #include "qx/pc/graf.h"
 #include "qx/pc/library.h"
@@ -304,10 +305,35 @@ TEST_F(Animation, FlicRectanglesAreGatheredAndStored)
     EXPECT_THAT(flic.rects(), expected);
 
     const std::string list = *read_text_file(folder.path("a.frr"));
-    for (const std::string& outdated : {"x" + list.substr(1), list.substr(0, list.size() - 1)}) {
+    ByteWriter longer; // than a list can hold, and whole
+    longer(static_cast<std::uint16_t>(Flic::max_rects + 1));
+    const std::string longer_than_a_list_holds = list.substr(0, 4) + std::string(text_of(longer.bytes())) +
+                                                 std::string((Flic::max_rects + 1) * (2 + sizeof(StoredRect)), '\0');
+    for (const std::string& outdated :
+         {"x" + list.substr(1), list.substr(0, list.size() - 1), longer_than_a_list_holds}) {
         folder.write("a.frr", outdated);
         EXPECT_FALSE(flic.LoadRects());
     }
+}
+
+TEST_F(Animation, FlicRectanglesStopWhenTheListIsFull)
+{
+    // Each frame clears the picture, which makes one rectangle.
+    constexpr int frames = Flic::max_rects + 1;
+    Bytes animation = fli(1, 1, {});
+    animation[6] = static_cast<std::uint8_t>(frames);
+    animation[7] = static_cast<std::uint8_t>(frames >> 8);
+    const Bytes black = frame({chunk(FlicChunkType::Black, {})});
+    for (int number = 0; number < frames; ++number)
+        animation.insert(animation.end(), black.begin(), black.end());
+
+    Flic flic;
+    ASSERT_TRUE(flic.open(animation, folder.path("full.fli")));
+    flic.ComputeRects();
+    ASSERT_EQ(flic.rects().size(), Flic::max_rects);
+    EXPECT_EQ(flic.rects().back(), (FrameRect{frames - 2, {0, 0, 1, 1}}));
+    EXPECT_TRUE(flic.LoadRects());
+    EXPECT_EQ(flic.rects().size(), Flic::max_rects);
 }
 
 TEST_F(Animation, FlcResourceKeepsItsSpeedAndOffsetAndTakesItsStoredRectangles)

@@ -113,6 +113,17 @@ TEST_F(Pictures, AreCutToAPortThatKeepsAnotherSize)
     EXPECT_EQ(digits_of(port), "11 23 00");
 }
 
+TEST_F(Pictures, GifIgnoresInterlaceAndLocalColours)
+{
+    const Bytes interlaced_with_local_colours =
+        joined({gif_head, {',', 0, 0, 0, 0, 2, 0, 3, 0, 0xC0}, {9, 9, 9, 8, 8, 8}, {2}, gif_data});
+    CTable palette;
+    GRPort port;
+    EXPECT_EQ(decode_gif(port, interlaced_with_local_colours, {0, 256, &palette}), PictureResult::Loaded);
+    EXPECT_EQ(digits_of(port), "11 12 30") << "not the interlaced order, rows 0, 2, 1";
+    EXPECT_THAT(palette.GetRGB(0, 2), ElementsAre(Rgb{1, 1, 1}, Rgb{2, 2, 2}));
+}
+
 TEST_F(Pictures, CvPcHoldsWhatTheGifDid)
 {
     ASSERT_EQ(QXConvertGIFToCvPc(folder.write("a.gif", text_of(small_gif)), folder.write("CvPc/3", "")), 0);
@@ -158,6 +169,42 @@ Bytes pcx(int bits, int planes, const Bytes& rest)
     header.resize(128);
     header[65] = static_cast<std::uint8_t>(planes);
     return joined({header, rest});
+}
+
+TEST_F(Pictures, EveryDecoderKeepsToThePortItGets)
+{
+    using Decoder = PictureResult (*)(GRPort&, ByteSpan, const PictureColors&);
+    // Each of these is the picture "111 230".
+    const struct {
+        Decoder decode;
+        Bytes data;
+    } cases[] = {
+        {decode_gif, small_gif},
+        {decode_cvpc, joined({{0, 3, 0, 2, 2, 3, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4}, gif_data})},
+        {decode_iff, iff("PBM ", 8, 0, joined({ascii("BODY"), {0, 0, 0, 8, 1, 1, 1, 0, 2, 3, 0, 0}}))},
+        {decode_pcx, pcx(8, 1, {1, 1, 1, 2, 3, 0})},
+    };
+    struct RefusingPort : GRPort {
+        bool Resize(const Rect&) override { return false; }
+    };
+    struct NarrowPort : GRPort {
+        bool Resize(const Rect&) override { return SetSize(2, 3); }
+    };
+    for (const auto& sample : cases) {
+        GRPort whole;
+        EXPECT_EQ(sample.decode(whole, sample.data, {}), PictureResult::Loaded);
+        EXPECT_EQ(digits_of(whole), "111 230");
+
+        RefusingPort refusing;
+        refusing.SetSize(3, 2);
+        refusing.FillClip(9);
+        EXPECT_EQ(sample.decode(refusing, sample.data, {}), PictureResult::NoBitmap);
+        EXPECT_EQ(digits_of(refusing), "999 999");
+
+        NarrowPort narrow;
+        EXPECT_EQ(sample.decode(narrow, sample.data, {}), PictureResult::Loaded);
+        EXPECT_EQ(digits_of(narrow), "11 23 00");
+    }
 }
 
 TEST_F(Pictures, ChunkyIffAndPcxUseTheBytesPresent)
