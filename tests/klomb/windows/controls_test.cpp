@@ -303,6 +303,20 @@ TEST_F(ControlsTest, ARadioSetSkipsItsDisabledOptions)
     EXPECT_EQ(radio.selected, SRadioSet::no_option);
 }
 
+TEST_F(ControlsTest, TheHotkeyOfADisabledOptionKeepsTheKeyboardAlive)
+{
+    button.Create(dialog, 1, {300, 10, 400, 40}, "OK");
+    radio.CreateFromList(dialog, 2, {0, 0, 200, 90}, 1, "a_!~b_~c");
+    radio.on_select = note_numbers("select");
+    dialog.FocusFirstControl();
+    type("b");
+    EXPECT_EQ(events(), Log{"select 2 0"});
+    EXPECT_EQ(host::focus_window(), button.window);
+    type("c");
+    EXPECT_EQ(events(), Log{"select 2 2"});
+    EXPECT_EQ(focus_after(Key::Tab), button.window);
+}
+
 TEST_F(ControlsTest, AnEditBoxFiltersWhatIsTyped)
 {
     edit.Create(dialog, 20, {10, 10}, 200, "old");
