@@ -87,6 +87,52 @@ TEST_F(ControlsTest, AButtonFollowsTheMouseAndFiresOnlyWhenReleasedInside)
     EXPECT_FALSE(host::focus_window());
 }
 
+/// The grey pixels of a face away from its bevel, which can only be a hotkey's underline.
+Rect underline_in(const host::Bitmap& face)
+{
+    constexpr int bevel = 3;
+    Rect found;
+    for (int y = bevel; y < face.height() - bevel; ++y) {
+        for (int x = bevel; x < face.width() - bevel; ++x) {
+            if (face.at({x, y}) == Color::Grey)
+                found = found.united(Rect::from_size(x, y, 1, 1));
+        }
+    }
+    return found;
+}
+
+TEST_F(ControlsTest, ButtonFacesAreBevelledInsideTheBorderAndUnderlineTheHotkey)
+{
+    SButton small;
+    small.Create(dialog, 1, {10, 10, 20, 20}, "");
+    const QXCtrlBlock& faces = *QXGetCtrlBlock(small);
+    ASSERT_EQ(faces.up_face.size(), (Size{8, 8}));
+    const std::tuple<const host::Bitmap*, Point, host::Pixel> pixels[] = {
+        {&faces.up_face, {0, 0}, Color::White},          {&faces.up_face, {1, 1}, Color::White},
+        {&faces.up_face, {7, 0}, Color::White},          {&faces.up_face, {1, 7}, Color::Grey},
+        {&faces.up_face, {7, 7}, Color::Grey},           {&faces.up_face, {6, 6}, Color::Grey},
+        {&faces.up_face, {3, 3}, Color::LightGrey},      {&faces.pressed_face, {0, 0}, Color::Grey},
+        {&faces.pressed_face, {1, 1}, Color::Grey},      {&faces.pressed_face, {7, 7}, Color::LightGrey},
+        {&faces.pressed_face, {6, 6}, Color::LightGrey}, {&faces.disabled_face, {0, 0}, Color::White},
+        {&faces.disabled_face, {7, 7}, Color::Grey},
+    };
+    for (const auto& [face, point, color] : pixels)
+        EXPECT_EQ(face->at(point), color) << point.x << "," << point.y;
+
+    button.face_color = Color::Cream;
+    button.Create(dialog, 2, {10, 30, 110, 60}, "~Cancel");
+    const QXCtrlBlock& cream = *QXGetCtrlBlock(button);
+    EXPECT_EQ(cream.up_face.at({3, 3}), Color::Cream);
+    const Rect underline = underline_in(cream.up_face);
+    EXPECT_EQ(underline.size(), (Size{10, 2}));
+    EXPECT_EQ(underline_in(cream.pressed_face), underline.moved(2, 2));
+    const host::FontRef font = control_font(qx_button_font);
+    const int caption_left = cream.up_face.width() / 2 - font->width("Cancel") / 2;
+    const int centre = underline.left + underline.width() / 2;
+    EXPECT_GE(centre, caption_left);
+    EXPECT_LE(centre, caption_left + font->width("C") + 1);
+}
+
 TEST_F(ControlsTest, SpaceFiresOnceWhenItComesUp)
 {
     button.Create(dialog, 7, {10, 10, 110, 40}, "Go", note("click"));
@@ -257,6 +303,20 @@ TEST_F(ControlsTest, ARadioSetSkipsItsDisabledOptions)
     EXPECT_EQ(radio.selected, SRadioSet::no_option);
 }
 
+TEST_F(ControlsTest, TheHotkeyOfADisabledOptionKeepsTheKeyboardAlive)
+{
+    button.Create(dialog, 1, {300, 10, 400, 40}, "OK");
+    radio.CreateFromList(dialog, 2, {0, 0, 200, 90}, 1, "a_!~b_~c");
+    radio.on_select = note_numbers("select");
+    dialog.FocusFirstControl();
+    type("b");
+    EXPECT_EQ(events(), Log{"select 2 0"});
+    EXPECT_EQ(host::focus_window(), button.window);
+    type("c");
+    EXPECT_EQ(events(), Log{"select 2 2"});
+    EXPECT_EQ(focus_after(Key::Tab), button.window);
+}
+
 TEST_F(ControlsTest, AnEditBoxFiltersWhatIsTyped)
 {
     edit.Create(dialog, 20, {10, 10}, 200, "old");
@@ -272,6 +332,16 @@ TEST_F(ControlsTest, AnEditBoxFiltersWhatIsTyped)
     tap(Key::F3, {Key::Control});
     EXPECT_EQ(events(), (Log{"change 20", "change 20", "filter 690"}));
     EXPECT_EQ(QXEditGetText(edit), "ab");
+
+    // Unlike every other control callback, this one leaves the current window alone.
+    SEditBox plain;
+    plain.Create(dialog, 21, {10, 50}, 200, "");
+    plain.on_change = [&](int) { log.push_back(QXGetCurrentWindow() == &dialog ? "dialog" : "elsewhere"); };
+    QXSetFocus(plain);
+    EventWin elsewhere;
+    QXSetCurrentWindow(&elsewhere);
+    type("z");
+    EXPECT_EQ(events(), Log{"elsewhere"});
 }
 
 TEST_F(ControlsTest, AMultiLineBoxTakesEnterButNotTheTabThatLedToIt)
@@ -347,6 +417,45 @@ TEST_F(ControlsTest, AScrollBarStepsPagesAndTracks)
     EXPECT_EQ(events(), (Log{"track 20", "position 20"}));
 }
 
+TEST_F(ControlsTest, AWindowWithItsOwnBarsTakesTheScrollMessagesOfItsControls)
+{
+    GameWin scrolled;
+    scrolled.Create("", {WindowFlag::Popup, WindowFlag::VerticalScroll}, {0, 0}, {300, 300}, palette);
+    scrolled.on_vscroll = note_numbers("window");
+    QXShowWindow(scrolled);
+    SScrollBar bar;
+    bar.Create(scrolled, 1, {10, 10, 27, 200}, SScrollBar::Orientation::Vertical, note_numbers("bar"));
+    click({18, 195});
+    EXPECT_EQ(events(), Log{"window 1"});
+    EXPECT_EQ(bar.position, 1);
+}
+
+TEST_F(ControlsTest, AStaticTextShowsThePictureBeneathItsTextAndFrame)
+{
+    DlgControl label;
+    label.Attach(dialog, 1, {100, 100, 300, 130});
+    const host::WindowId window = QXInitStatic(label.rect, label, "Label", StaticFrame::Sunken);
+    QXPumpAll();
+    EXPECT_FALSE(host::is_enabled(window));
+    const std::pair<Point, host::Pixel> pixels[] = {
+        {{100, 100}, Color::Black}, {{299, 129}, Color::Black},   {{101, 101}, Color::Grey},
+        {{298, 128}, Color::White}, {{290, 115}, Color::SkyBlue},
+    };
+    for (const auto& [point, color] : pixels)
+        EXPECT_EQ(pixel_at(point), color) << point.x << "," << point.y;
+    int inked = 0;
+    for (int x = 102; x < 150; ++x)
+        inked += pixel_at({x, 115}) == Color::Black;
+    EXPECT_GT(inked, 0);
+
+    QXStaticSetText(window, std::string(300, 'x'));
+    EXPECT_EQ(QXStaticGetText(window).size(), 255u);
+    QXStaticSetFrame(window, StaticFrame::Raised);
+    QXPumpAll();
+    EXPECT_EQ(pixel_at({101, 101}), Color::White);
+    EXPECT_EQ(QXStaticGetFrame(window), StaticFrame::Raised);
+}
+
 TEST_F(ControlsTest, APictureButtonShiftsItsSpriteAndSwapsItsBevels)
 {
     GRPort art(3, 3);
@@ -375,6 +484,7 @@ TEST_F(ControlsTest, ACallbackMayDestroyItsDialogAndAllItsControls)
         SListBox list;
         SEditBox edit;
         SScrollBar bar;
+        SComboBox combo;
     };
     std::unique_ptr<Form> form;
     const auto destroy = [&](auto...) {
@@ -382,11 +492,31 @@ TEST_F(ControlsTest, ACallbackMayDestroyItsDialogAndAllItsControls)
         log.push_back("destroyed");
     };
     const std::function<void()> inputs[] = {
-        [] { click({20, 15}); },   [] { tap(Key::Enter); },
-        [] { type("b"); },         [] { click({20, 50}); },
-        [] { click({20, 125}); },  [] { click({20, 160}); },
-        [] { click({220, 16}); },  [] { click({220, 160}), type("x"); },
-        [] { click({395, 208}); },
+        [] {
+            click({20, 15});
+        },
+        [] { tap(Key::Enter); },
+        [] { type("b"); },
+        [] {
+            click({20, 50});
+        },
+        [] {
+            click({20, 125});
+        },
+        [] {
+            click({20, 160});
+        },
+        [] {
+            click({220, 16});
+        },
+        [] {
+            click({220, 160}), type("x");
+        },
+        [] {
+            click({395, 208});
+        },
+        [&] { QXSetFocus(form->combo), tap(Key::Down); },
+        [&] { QXSetFocus(form->button), tap(Key::Space); },
     };
     for (const auto& input : inputs) {
         form = std::make_unique<Form>();
@@ -403,6 +533,8 @@ TEST_F(ControlsTest, ACallbackMayDestroyItsDialogAndAllItsControls)
         form->edit.Create(window, 6, {200, 150}, 200, "");
         form->edit.on_change = destroy;
         form->bar.Create(window, 7, {200, 200, 400, 217}, SScrollBar::Orientation::Horizontal, destroy);
+        form->combo.Create(window, 8, {420, 10, 580, 100}, destroy);
+        QXComboAddString(form->combo, "line");
         QXShowWindow(window);
         input();
         window.RunModal();

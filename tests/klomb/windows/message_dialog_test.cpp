@@ -1,3 +1,4 @@
+#include "host/input/input.h"
 #include "host/windows/window.h"
 #include "klomb/dialogs/message_dialog.h"
 #include "klomb/dialogs/resource_watch.h"
@@ -28,6 +29,21 @@ TEST_F(ReadyMadeDialogs, TheMessageDialogAnswersTheOptionOrCancel)
     EXPECT_EQ(answer_to({Key::Down, Key::Tab, Key::Tab, Key::Space}), -1);
     EXPECT_EQ(answer_to({Key::Tab, Key::Space}), 1) << "the marked option";
     EXPECT_EQ(qx_button_font, font_before);
+}
+
+TEST_F(ReadyMadeDialogs, ADoubleClickAnswersAtOnceAndTheLastOptionCanSetTheWidth)
+{
+    const std::string options = "Up_Down_All the way round the other side";
+    const int widest = QXMeasureOptions(options, Font(FontFamily::Serif, 17)).widest;
+    Size client;
+    host::headless::when_idle([&] {
+        const host::WindowId dialog = host::active_window();
+        client = host::client_size(dialog);
+        const host::WindowId third = host::child_windows(dialog).at(2);
+        host::headless::double_click(host::client_to_screen(third, {10, host::client_size(third).height / 2}));
+    });
+    EXPECT_EQ(QXMessageBox("Which way?", options), 2);
+    EXPECT_EQ(client.width, widest + 32 + 90);
 }
 
 TEST_F(ReadyMadeDialogs, TheLowMemoryNoteComesThreeTimesAMinuteApart)
