@@ -58,6 +58,51 @@ TEST_F(CityCalcTest, YieldsFollowWorksAndGovernment)
     }
 }
 
+TEST_F(CityCalcTest, EarlyGovernmentsWasteRichSquaresUnlessTheCityCelebrates)
+{
+    // Farmland on plains with a cold store: 1 + 1 for irrigation, and half of that again.
+    const int city = place_city(human, 22, 20);
+    set_city_improvement(city, ImprovementId::ColdStore, true);
+    tile_at(24, 20).improvements = {TileFlag::Irrigation, TileFlag::Mine};
+    select_city(city);
+    struct Case {
+        int government;
+        bool celebrating;
+        int food;
+    };
+    for (const Case c : {Case{Government::Anarchy, false, 2},
+                         {Government::Starting, false, 2},
+                         {Government::Starting, true, 3},
+                         {Government::Monarchy, false, 3}}) {
+        nations[human].government = c.government;
+        cities[city].flags.set(CityFlag::Celebrating, c.celebrating);
+        EXPECT_EQ(tile_yield(east_tile, Yield::Food), c.food) << c.government << c.celebrating;
+    }
+
+    // Bare grassland gives no shield, except to the city standing on it.
+    paint_terrain(Terrain::Grassland, 0, 0, map_width, map_height);
+    select_city(place_city(human, 40, 20)); // 7 * 40 + 11 * 30 = 610: bare
+    EXPECT_EQ(tile_yield(city_centre_index, Yield::Shields), 1);
+    EXPECT_EQ(tile_yield(Direction::NorthEast, Yield::Shields), 1); // (41, 19): 287 + 330 = 617
+    EXPECT_EQ(tile_yield(Direction::East, Yield::Shields), 0);      // (42, 20): 294 + 341 = 635
+}
+
+TEST_F(CityCalcTest, ATheocracysPriestsTakeAPlaceButCostNothing)
+{
+    const int city = place_city(human, 20, 20, 8);
+    nations[human].government = Government::Theocracy; // six units free
+    for (int count = 0; count < 7; ++count)
+        place_unit(UnitTypeId::Zealots, human, 20, 20, city);
+    place_unit(UnitTypeId::Militia, human, 20, 20, city);
+    unit_types[UnitTypeId::Zealots].flags.set(UnitAbility::FreeUnderTheocracy);
+    unit_types[UnitTypeId::Militia].flags.clear(UnitAbility::FreeUnderTheocracy);
+    compute(city);
+    EXPECT_EQ(city_calc.units_counted, 8);
+    EXPECT_EQ(city_calc.shield_upkeep, 1);
+    EXPECT_TRUE(units[7].flags.has(UnitFlag::NeedsSupport));
+    EXPECT_FALSE(units[6].flags.has(UnitFlag::NeedsSupport));
+}
+
 TEST_F(CityCalcTest, WorkersAvoidEnemiesAndNeighboursAcrossTheSeam)
 {
     const int city = place_city(human, 78, 20);

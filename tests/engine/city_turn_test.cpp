@@ -39,6 +39,29 @@ TEST_F(CityTurnTest, AFullFoodBoxGrowsTheCityUnlessItLacksWater)
     EXPECT_TRUE(player.was_shown("FURTHERGROWTH"));
 }
 
+TEST_F(CityTurnTest, AShrinkingFoodBoxIsReportedWhenItWillSoonBeEmpty)
+{
+    // On tundra a city of 4 gets 2 food from its own square and 1 from each of four others, and eats 8: it loses 2 a
+    // turn, and the warning comes once the box holds less than 2 + 3 * 2.
+    paint_terrain(Terrain::Tundra, 0, 0, map_width, map_height);
+    const int city = place_city(human, 20, 20, 4);
+    for (const auto& [box, warned] : {std::pair{8, false}, {7, true}, {1, true}}) {
+        player.shown.clear();
+        cities[city].food_box = wrap_i16(box);
+        process_city_turn(city);
+        EXPECT_EQ(cities[city].food_box, box - 2);
+        EXPECT_EQ(player.was_shown("FOODSHORTAGE"), warned) << box;
+    }
+
+    game.message_options.set(MessageOption::FoodShortage);
+    cities[city].food_box = 7;
+    cities[city].worked_tiles = 0x3F; // six squares for four citizens and the city's own
+    player.shown.clear();
+    process_city_turn(city);
+    EXPECT_FALSE(player.was_shown("FOODSHORTAGE"));
+    EXPECT_TRUE(player.was_shown("DECREASE"));
+}
+
 TEST_F(CityTurnTest, FamineTakesFoodRoutesThenSettlersThenTheCity)
 {
     const int partner = place_city(human, 40, 20);
@@ -120,6 +143,26 @@ TEST_F(CityTurnTest, TheFarthestUnitAndUnaffordableBuildingsGo)
     EXPECT_EQ(units[1].x, 22);
     EXPECT_FALSE(city_has_improvement(city, ImprovementId::Factory));
     EXPECT_EQ(nations[human].treasury, 170);
+}
+
+TEST_F(CityTurnTest, TheStatisticsPassWeighsEachGovernmentsSupport)
+{
+    // Tundra gives no trade and no square above 2, so only the support and unrest rules speak.
+    paint_terrain(Terrain::Tundra, 0, 0, map_width, map_height);
+    tribes[nations[rival].tribe].personality = {0, 0, 0};
+    const int city = place_city(rival, 20, 20, 4);
+    set_city_improvement(city, ImprovementId::Palace, true); // no waste
+    for (int count = 0; count < 4; ++count)
+        place_unit(UnitTypeId::Militia, rival, 20, 20, city);
+    process_city_turn(city);
+
+    const auto& scores = nations[rival].government_score;
+    EXPECT_EQ(scores[Government::Anarchy], 1);         // 4 units, 3 of them free in a kingdom
+    EXPECT_EQ(scores[Government::Starting], 0);        // the city's size pays for all
+    EXPECT_EQ(scores[Government::Monarchy], -1);       // 3 - 4
+    EXPECT_EQ(scores[Government::Republic], -4);       // none free; 7 * clamp(1 * 0, 0, 99)
+    EXPECT_EQ(scores[Government::Democracy], -4 - 14); // 7 * clamp(2 * (0 + 0 + 1), 0, 99)
+    EXPECT_EQ(nations[rival].best_city_production, 2); // 2 * 1 shield - no upkeep
 }
 
 TEST_F(CityTurnTest, LastingDisorderTopplesADemocracy)
