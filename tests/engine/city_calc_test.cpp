@@ -1,5 +1,6 @@
 #include "engine/city/city_calc.h"
 #include "engine/city/city_economy.h"
+#include "engine/city/city_turn.h"
 #include "engine/trade/commodity_scores.h"
 #include "engine/trade/trade_routes.h"
 #include "model/cities/city_queries.h"
@@ -115,6 +116,55 @@ TEST_F(CityCalcTest, WorkersAvoidEnemiesAndNeighboursAcrossTheSeam)
     compute(city);
     EXPECT_EQ(city_calc.tile_flags[east_tile], CityTileFlag::UsedByNeighbour);
     EXPECT_EQ(cities[city].worked_tiles, 1U << city_centre_index | 1U << Direction::SouthEast);
+}
+
+TEST_F(CityCalcTest, ARoadToThePalaceLinksACityToItsCapital)
+{
+    const int capital = place_city(human, 20, 20);
+    const int city = place_city(human, 26, 20);
+    set_city_improvement(capital, ImprovementId::Palace, true);
+    compute(capital);
+    EXPECT_EQ(city_calc.palace_distance, 0);
+    EXPECT_EQ(city_calc.capital_link, RoadLink::Road);
+
+    compute(city);
+    EXPECT_EQ(city_calc.palace_city, capital);
+    EXPECT_EQ(city_calc.palace_distance, 4); // three steps across corners, at one and a half each
+    EXPECT_EQ(city_calc.capital_link, RoadLink::None);
+    for (const int x : {22, 24})
+        set_tile_improvements(x, 20, TileFlag::Road, true);
+    compute(city);
+    EXPECT_EQ(city_calc.capital_link, RoadLink::Road);
+    for (const int x : {22, 24})
+        set_tile_improvements(x, 20, TileFlag::Railroad, true);
+    compute(city);
+    EXPECT_EQ(city_calc.capital_link, RoadLink::Railroad);
+    teach(human, {AdvanceId::Railways});
+    compute(capital);
+    EXPECT_EQ(city_calc.capital_link, RoadLink::Railroad);
+
+    set_tile_body(26, 20, 3); // as if across the sea: only airports link them
+    compute(city);
+    EXPECT_EQ(city_calc.capital_link, RoadLink::None);
+    build(city, {ImprovementId::Airport});
+    build(capital, {ImprovementId::Airport});
+    compute(city);
+    EXPECT_EQ(city_calc.capital_link, RoadLink::Road);
+}
+
+TEST_F(CityCalcTest, TheRecordIsReusedUntilTheCitysTurnIsOver)
+{
+    const int city = place_city(human, 20, 20, 3);
+    const int mood = compute(city);
+    cities[city].worked_tiles = 0; // a change that only a recomputation notices
+    EXPECT_EQ(recalc_city(false), mood);
+    EXPECT_EQ(cities[city].worked_tiles, 0U);
+
+    process_city_turn(city);
+    EXPECT_EQ(city_calc.cached_city, none);
+    cities[city].worked_tiles = 0;
+    recalc_city(false);
+    EXPECT_NE(cities[city].worked_tiles, 0U);
 }
 
 TEST_F(CityCalcTest, AShrunkenCityIsAssignedAfreshAndAHungryOneMarkedForFamine)
