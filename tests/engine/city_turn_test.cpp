@@ -165,6 +165,31 @@ TEST_F(CityTurnTest, TheStatisticsPassWeighsEachGovernmentsSupport)
     EXPECT_EQ(nations[rival].best_city_production, 2); // 2 * 1 shield - no upkeep
 }
 
+TEST_F(CityTurnTest, DrillYardsCostMoreAsWarfareAdvances)
+{
+    using namespace ImprovementId;
+    const auto upkeep = [](int improvement) { return improvement_upkeep(human, improvement); };
+    game.difficulty = Difficulty::Easy;
+    EXPECT_EQ(upkeep(Barracks), 0); // 1, less one at the easy levels
+    game.difficulty = Difficulty::Normal;
+    EXPECT_EQ(upkeep(Barracks), 1);
+    teach(human, {AdvanceId::BlackPowder});
+    EXPECT_EQ(upkeep(Barracks), 2);
+    advances[AdvanceId::ArmouredWarfare].exists = false; // then its nearest forerunner stands for it
+    teach(human, {advances[AdvanceId::ArmouredWarfare].prereq1});
+    EXPECT_EQ(upkeep(Barracks), 3);
+
+    game.wonder_city[WonderId::FreeUpkeep] = wrap_i16(place_city(human, 20, 20));
+    EXPECT_EQ(upkeep(Aqueduct), 0);
+    EXPECT_EQ(upkeep(Minster), 2);
+    EXPECT_EQ(upkeep(Barracks), 3);
+    nations[human].government = Government::Theocracy;
+    EXPECT_EQ(upkeep(Minster), 0);
+    EXPECT_EQ(upkeep(Arena), 0);
+    EXPECT_EQ(upkeep(Aqueduct), 0);
+    EXPECT_EQ(upkeep(College), 2);
+}
+
 TEST_F(CityTurnTest, LastingDisorderTopplesADemocracy)
 {
     const int city = place_city(human, 20, 20, 7);
