@@ -1,9 +1,11 @@
 #include "base/numbers.h"
 #include "engine/city/city_calc.h"
 #include "engine/city/city_turn.h"
+#include "engine/city/turn_steps.h"
 #include "engine/trade/trade_routes.h"
 #include "model/cities/city_queries.h"
 #include "model/cities/production_item.h"
+#include "model/map/tiles.h"
 #include "model/nations/goals.h"
 #include "support/rules/rules_test.h"
 
@@ -255,6 +257,25 @@ TEST_F(CityTurnTest, ARiotMeltsDownAReactorUntilFusionIsKnown)
         EXPECT_EQ(cities[city].size, fusion ? 6 : 3);
     }
     EXPECT_EQ(player.times_shown("CHERNOBYL"), 1);
+}
+
+TEST_F(CityTurnTest, SettlersAreAskedToLinkCitiesOfFriendlyNations)
+{
+    const int city = place_city(rival, 20, 20);
+    place_city(rival, 24, 20); // already linked by road
+    set_tile_improvements(22, 20, TileFlag::Road, true);
+    nations[rival].body_cities[1] = 2;
+    place_city(third, 20, 30);
+    select_city(city);
+    EXPECT_FALSE(find_road_link_wish());
+
+    for (const TreatyFlag treaty : {TreatyFlag::Peace, TreatyFlag::Alliance}) {
+        nations[rival].treaty[third] = treaty;
+        city_calc.work_wish = 0;
+        EXPECT_TRUE(find_road_link_wish());
+        EXPECT_EQ(city_calc.work_wish_x, 20);
+        EXPECT_EQ(city_calc.work_wish_y, 22); // the first step south, where no road is
+    }
 }
 
 TEST_F(CityTurnTest, AnUndefendedComputerCityBuysShields)

@@ -182,8 +182,7 @@ int tile_yield(int tile, Yield kind)
     case Yield::Shields: yield = apply_government_penalty(shields_of(square, tile == city_centre_index)); break;
     case Yield::Trade: yield = apply_trade_bonuses(apply_government_penalty(trade_of(square)), square); break;
     }
-    // The rules may give a terrain a negative bonus, but a square never takes anything away.
-    return std::max(apply_pollution(yield, square), 0);
+    return apply_pollution(yield, square);
 }
 
 void add_tile_yield(int tile, bool add_to_totals)
