@@ -114,6 +114,36 @@ TEST_F(WorldEvents, RebelsRiseInTheWildsNearARichCity)
     expect_invariants();
 }
 
+TEST_F(WorldEvents, RebelsTakeUpTheWeaponsOfTheirAge)
+{
+    game.barbarian_level = 1;
+    game.turn = 200;
+    game.top_human_rank = human;
+    place_city(human, 20, 20, 5); // too small for more than the two smallest of a band
+    nations[human].treasury = 5000;
+    const auto rise = [] {
+        const int before = game.unit_count;
+        for (int tries = 0; tries < 5000 && game.unit_count == before; ++tries)
+            activate_barbarians();
+        EXPECT_EQ(game.unit_count - before, 3);
+        EXPECT_EQ(units[before].type, UnitTypeId::Diplomat);
+        EXPECT_EQ(units[before + 1].type, units[before + 2].type);
+        return units[before + 1].type;
+    };
+    using namespace AdvanceId;
+    using namespace UnitTypeId;
+    teach(rival, {Industry});
+    EXPECT_EQ(rise(), Musketeers);
+    teach(rival, {unit_types[Tanks].prereq});
+    EXPECT_EQ(rise(), Riflemen);
+    teach(rival, {IrregularWarfare});
+    EXPECT_EQ(rise(), Partisans);
+    nations[human].government = Government::Republic; // and the city has never changed hands
+    EXPECT_EQ(rise(), Zealots);
+    EXPECT_TRUE(units[game.unit_count - 1].flags.has(UnitFlag::Veteran));
+    expect_invariants();
+}
+
 TEST_F(WorldEvents, SeventeenFoulTurnsFloodTheCoastAndDryTheInterior)
 {
     paint_terrain(Terrain::Ocean, 0, 0, 19, 39);
