@@ -1,5 +1,6 @@
 #include "engine/city/city_calc.h"
 #include "engine/city/city_economy.h"
+#include "engine/city/city_turn.h"
 #include "engine/trade/commodity_scores.h"
 #include "engine/trade/trade_routes.h"
 #include "model/cities/city_queries.h"
@@ -58,6 +59,51 @@ TEST_F(CityCalcTest, YieldsFollowWorksAndGovernment)
     }
 }
 
+TEST_F(CityCalcTest, EarlyGovernmentsWasteRichSquaresUnlessTheCityCelebrates)
+{
+    // Farmland on plains with a cold store: 1 + 1 for irrigation, and half of that again.
+    const int city = place_city(human, 22, 20);
+    set_city_improvement(city, ImprovementId::ColdStore, true);
+    tile_at(24, 20).improvements = {TileFlag::Irrigation, TileFlag::Mine};
+    select_city(city);
+    struct Case {
+        int government;
+        bool celebrating;
+        int food;
+    };
+    for (const Case c : {Case{Government::Anarchy, false, 2},
+                         {Government::Starting, false, 2},
+                         {Government::Starting, true, 3},
+                         {Government::Monarchy, false, 3}}) {
+        nations[human].government = c.government;
+        cities[city].flags.set(CityFlag::Celebrating, c.celebrating);
+        EXPECT_EQ(tile_yield(east_tile, Yield::Food), c.food) << c.government << c.celebrating;
+    }
+
+    // Bare grassland gives no shield, except to the city standing on it.
+    paint_terrain(Terrain::Grassland, 0, 0, map_width, map_height);
+    select_city(place_city(human, 40, 20)); // 7 * 40 + 11 * 30 = 610: bare
+    EXPECT_EQ(tile_yield(city_centre_index, Yield::Shields), 1);
+    EXPECT_EQ(tile_yield(Direction::NorthEast, Yield::Shields), 1); // (41, 19): 287 + 330 = 617
+    EXPECT_EQ(tile_yield(Direction::East, Yield::Shields), 0);      // (42, 20): 294 + 341 = 635
+}
+
+TEST_F(CityCalcTest, ATheocracysPriestsTakeAPlaceButCostNothing)
+{
+    const int city = place_city(human, 20, 20, 8);
+    nations[human].government = Government::Theocracy; // six units free
+    for (int count = 0; count < 7; ++count)
+        place_unit(UnitTypeId::Zealots, human, 20, 20, city);
+    place_unit(UnitTypeId::Militia, human, 20, 20, city);
+    unit_types[UnitTypeId::Zealots].flags.set(UnitAbility::FreeUnderTheocracy);
+    unit_types[UnitTypeId::Militia].flags.clear(UnitAbility::FreeUnderTheocracy);
+    compute(city);
+    EXPECT_EQ(city_calc.units_counted, 8);
+    EXPECT_EQ(city_calc.shield_upkeep, 1);
+    EXPECT_TRUE(units[7].flags.has(UnitFlag::NeedsSupport));
+    EXPECT_FALSE(units[6].flags.has(UnitFlag::NeedsSupport));
+}
+
 TEST_F(CityCalcTest, WorkersAvoidEnemiesAndNeighboursAcrossTheSeam)
 {
     const int city = place_city(human, 78, 20);
@@ -70,6 +116,55 @@ TEST_F(CityCalcTest, WorkersAvoidEnemiesAndNeighboursAcrossTheSeam)
     compute(city);
     EXPECT_EQ(city_calc.tile_flags[east_tile], CityTileFlag::UsedByNeighbour);
     EXPECT_EQ(cities[city].worked_tiles, 1U << city_centre_index | 1U << Direction::SouthEast);
+}
+
+TEST_F(CityCalcTest, ARoadToThePalaceLinksACityToItsCapital)
+{
+    const int capital = place_city(human, 20, 20);
+    const int city = place_city(human, 26, 20);
+    set_city_improvement(capital, ImprovementId::Palace, true);
+    compute(capital);
+    EXPECT_EQ(city_calc.palace_distance, 0);
+    EXPECT_EQ(city_calc.capital_link, RoadLink::Road);
+
+    compute(city);
+    EXPECT_EQ(city_calc.palace_city, capital);
+    EXPECT_EQ(city_calc.palace_distance, 4); // three steps across corners, at one and a half each
+    EXPECT_EQ(city_calc.capital_link, RoadLink::None);
+    for (const int x : {22, 24})
+        set_tile_improvements(x, 20, TileFlag::Road, true);
+    compute(city);
+    EXPECT_EQ(city_calc.capital_link, RoadLink::Road);
+    for (const int x : {22, 24})
+        set_tile_improvements(x, 20, TileFlag::Railroad, true);
+    compute(city);
+    EXPECT_EQ(city_calc.capital_link, RoadLink::Railroad);
+    teach(human, {AdvanceId::Railways});
+    compute(capital);
+    EXPECT_EQ(city_calc.capital_link, RoadLink::Railroad);
+
+    set_tile_body(26, 20, 3); // as if across the sea: only airports link them
+    compute(city);
+    EXPECT_EQ(city_calc.capital_link, RoadLink::None);
+    build(city, {ImprovementId::Airport});
+    build(capital, {ImprovementId::Airport});
+    compute(city);
+    EXPECT_EQ(city_calc.capital_link, RoadLink::Road);
+}
+
+TEST_F(CityCalcTest, TheRecordIsReusedUntilTheCitysTurnIsOver)
+{
+    const int city = place_city(human, 20, 20, 3);
+    const int mood = compute(city);
+    cities[city].worked_tiles = 0; // a change that only a recomputation notices
+    EXPECT_EQ(recalc_city(false), mood);
+    EXPECT_EQ(cities[city].worked_tiles, 0U);
+
+    process_city_turn(city);
+    EXPECT_EQ(city_calc.cached_city, none);
+    cities[city].worked_tiles = 0;
+    recalc_city(false);
+    EXPECT_NE(cities[city].worked_tiles, 0U);
 }
 
 TEST_F(CityCalcTest, AShrunkenCityIsAssignedAfreshAndAHungryOneMarkedForFamine)

@@ -1,9 +1,11 @@
 #include "base/numbers.h"
 #include "engine/city/city_calc.h"
 #include "engine/city/city_turn.h"
+#include "engine/city/turn_steps.h"
 #include "engine/trade/trade_routes.h"
 #include "model/cities/city_queries.h"
 #include "model/cities/production_item.h"
+#include "model/map/tiles.h"
 #include "model/nations/goals.h"
 #include "support/rules/rules_test.h"
 
@@ -37,6 +39,29 @@ TEST_F(CityTurnTest, AFullFoodBoxGrowsTheCityUnlessItLacksWater)
     EXPECT_EQ(cities[dry].size, 7);
     EXPECT_EQ(cities[dry].food_box, 2);
     EXPECT_TRUE(player.was_shown("FURTHERGROWTH"));
+}
+
+TEST_F(CityTurnTest, AShrinkingFoodBoxIsReportedWhenItWillSoonBeEmpty)
+{
+    // On tundra a city of 4 gets 2 food from its own square and 1 from each of four others, and eats 8: it loses 2 a
+    // turn, and the warning comes once the box holds less than 2 + 3 * 2.
+    paint_terrain(Terrain::Tundra, 0, 0, map_width, map_height);
+    const int city = place_city(human, 20, 20, 4);
+    for (const auto& [box, warned] : {std::pair{8, false}, {7, true}, {1, true}}) {
+        player.shown.clear();
+        cities[city].food_box = wrap_i16(box);
+        process_city_turn(city);
+        EXPECT_EQ(cities[city].food_box, box - 2);
+        EXPECT_EQ(player.was_shown("FOODSHORTAGE"), warned) << box;
+    }
+
+    game.message_options.set(MessageOption::FoodShortage);
+    cities[city].food_box = 7;
+    cities[city].worked_tiles = 0x3F; // six squares for four citizens and the city's own
+    player.shown.clear();
+    process_city_turn(city);
+    EXPECT_FALSE(player.was_shown("FOODSHORTAGE"));
+    EXPECT_TRUE(player.was_shown("DECREASE"));
 }
 
 TEST_F(CityTurnTest, FamineTakesFoodRoutesThenSettlersThenTheCity)
@@ -122,6 +147,51 @@ TEST_F(CityTurnTest, TheFarthestUnitAndUnaffordableBuildingsGo)
     EXPECT_EQ(nations[human].treasury, 170);
 }
 
+TEST_F(CityTurnTest, TheStatisticsPassWeighsEachGovernmentsSupport)
+{
+    // Tundra gives no trade and no square above 2, so only the support and unrest rules speak.
+    paint_terrain(Terrain::Tundra, 0, 0, map_width, map_height);
+    tribes[nations[rival].tribe].personality = {0, 0, 0};
+    const int city = place_city(rival, 20, 20, 4);
+    set_city_improvement(city, ImprovementId::Palace, true); // no waste
+    for (int count = 0; count < 4; ++count)
+        place_unit(UnitTypeId::Militia, rival, 20, 20, city);
+    process_city_turn(city);
+
+    const auto& scores = nations[rival].government_score;
+    EXPECT_EQ(scores[Government::Anarchy], 1);         // 4 units, 3 of them free in a kingdom
+    EXPECT_EQ(scores[Government::Starting], 0);        // the city's size pays for all
+    EXPECT_EQ(scores[Government::Monarchy], -1);       // 3 - 4
+    EXPECT_EQ(scores[Government::Republic], -4);       // none free; 7 * clamp(1 * 0, 0, 99)
+    EXPECT_EQ(scores[Government::Democracy], -4 - 14); // 7 * clamp(2 * (0 + 0 + 1), 0, 99)
+    EXPECT_EQ(nations[rival].best_city_production, 2); // 2 * 1 shield - no upkeep
+}
+
+TEST_F(CityTurnTest, DrillYardsCostMoreAsWarfareAdvances)
+{
+    using namespace ImprovementId;
+    const auto upkeep = [](int improvement) { return improvement_upkeep(human, improvement); };
+    game.difficulty = Difficulty::Easy;
+    EXPECT_EQ(upkeep(Barracks), 0); // 1, less one at the easy levels
+    game.difficulty = Difficulty::Normal;
+    EXPECT_EQ(upkeep(Barracks), 1);
+    teach(human, {AdvanceId::BlackPowder});
+    EXPECT_EQ(upkeep(Barracks), 2);
+    advances[AdvanceId::ArmouredWarfare].exists = false; // then its nearest forerunner stands for it
+    teach(human, {advances[AdvanceId::ArmouredWarfare].prereq1});
+    EXPECT_EQ(upkeep(Barracks), 3);
+
+    game.wonder_city[WonderId::FreeUpkeep] = wrap_i16(place_city(human, 20, 20));
+    EXPECT_EQ(upkeep(Aqueduct), 0);
+    EXPECT_EQ(upkeep(Minster), 2);
+    EXPECT_EQ(upkeep(Barracks), 3);
+    nations[human].government = Government::Theocracy;
+    EXPECT_EQ(upkeep(Minster), 0);
+    EXPECT_EQ(upkeep(Arena), 0);
+    EXPECT_EQ(upkeep(Aqueduct), 0);
+    EXPECT_EQ(upkeep(College), 2);
+}
+
 TEST_F(CityTurnTest, LastingDisorderTopplesADemocracy)
 {
     const int city = place_city(human, 20, 20, 7);
@@ -187,6 +257,25 @@ TEST_F(CityTurnTest, ARiotMeltsDownAReactorUntilFusionIsKnown)
         EXPECT_EQ(cities[city].size, fusion ? 6 : 3);
     }
     EXPECT_EQ(player.times_shown("CHERNOBYL"), 1);
+}
+
+TEST_F(CityTurnTest, SettlersAreAskedToLinkCitiesOfFriendlyNations)
+{
+    const int city = place_city(rival, 20, 20);
+    place_city(rival, 24, 20); // already linked by road
+    set_tile_improvements(22, 20, TileFlag::Road, true);
+    nations[rival].body_cities[1] = 2;
+    place_city(third, 20, 30);
+    select_city(city);
+    EXPECT_FALSE(find_road_link_wish());
+
+    for (const TreatyFlag treaty : {TreatyFlag::Peace, TreatyFlag::Alliance}) {
+        nations[rival].treaty[third] = treaty;
+        city_calc.work_wish = 0;
+        EXPECT_TRUE(find_road_link_wish());
+        EXPECT_EQ(city_calc.work_wish_x, 20);
+        EXPECT_EQ(city_calc.work_wish_y, 22); // the first step south, where no road is
+    }
 }
 
 TEST_F(CityTurnTest, AnUndefendedComputerCityBuysShields)

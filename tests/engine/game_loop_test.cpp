@@ -7,6 +7,7 @@
 #include "model/calendar.h"
 #include "model/cities/city_queries.h"
 #include "model/map/tiles.h"
+#include "model/text/labels.h"
 #include "model/text/string_heap.h"
 #include "model/units/unit_queries.h"
 #include "support/rules/rules_test.h"
@@ -57,6 +58,43 @@ TEST_F(GameLoop, TheCalendarSkipsYearZeroAndSlowsDown)
         EXPECT_EQ(turn_to_year(turn), year);
     game.first_launch_turn = 60;
     EXPECT_EQ(turn_to_year(63), -1047);
+}
+
+TEST_F(GameLoop, HarderLevelsAndSmallerMapsRunShorterCalendars)
+{
+    // Turn 200 lies in the first period of the easiest calendar (-4000 + 199 * 20) and in the third or fourth of the
+    // others: 99 * 10, 1000 + 49 * 10 and 1500 + 24 * 10.
+    struct Case {
+        int difficulty;
+        GameFlags map;
+        int year;
+    };
+    for (const Case c : {Case{0, GameFlag::SmallMap, -20},
+                         {0, {}, -20},
+                         {2, {}, 990},
+                         {3, GameFlag::LargeMap, 990},
+                         {2, GameFlag::SmallMap, 1490},
+                         {3, {}, 1490},
+                         {5, GameFlag::LargeMap, 1740},
+                         {5, {}, 1740}}) {
+        game.difficulty = c.difficulty;
+        game.game_flags = c.map;
+        EXPECT_EQ(turn_to_year(200), c.year) << c.difficulty << " " << c.map.bits();
+    }
+}
+
+TEST_F(GameLoop, AScenarioCanCountInMonths)
+{
+    EXPECT_EQ(year_text(-4000), "4000 " + label_text(Label::BeforeEra));
+    EXPECT_EQ(year_text(1990), label_text(Label::OfEra) + " 1990");
+
+    game.game_flags.set(GameFlag::Scenario);
+    scenario.start_year = 23000;
+    scenario.year_increment = -1;
+    EXPECT_EQ(turn_to_year(1), 23000);
+    EXPECT_EQ(turn_to_year(13), 23012);
+    EXPECT_EQ(year_text(23000), label_text(Label::FirstMonth + 8) + " 1916"); // 12 * 1916 + 8
+    EXPECT_EQ(year_text(-5), label_text(Label::FirstMonth + 6) + " 0");       // counted back from the last month
 }
 
 TEST_F(GameLoop, ALoadedGameFinishesItsTurnFirst)
@@ -159,6 +197,30 @@ TEST_F(GameLoop, TheTreasuryIsBroughtWithinBounds)
     }
 }
 
+TEST_F(GameLoop, ReputationsRecoverSlowlyAndFasterWithTheWonder)
+{
+    game.difficulty = Difficulty::Easiest; // a recovery every 12 turns, for most nations every 24
+    game.wonder_city[WonderId::Reputation] = wrap_i16(place_city(rival, 20, 20));
+    nations[human].reputation = 3;
+    nations[rival].reputation = 1;
+    nations[third].reputation = 1;
+    nations[rival].breach_credit[human] = 5;
+    nations[third].breach_credit[human] = -1;
+
+    game.turn = 11;
+    begin_new_turn();
+    EXPECT_EQ(nations[human].reputation, 3);
+    EXPECT_EQ(nations[rival].reputation, 0);
+
+    game.turn = 23;
+    begin_new_turn();
+    EXPECT_EQ(nations[human].reputation, 2);
+    EXPECT_EQ(nations[rival].reputation, 0);
+    EXPECT_EQ(nations[third].reputation, 1); // the last stain stays without the wonder
+    EXPECT_EQ(nations[rival].breach_credit[human], 2);
+    EXPECT_EQ(nations[third].breach_credit[human], 0);
+}
+
 TEST_F(GameLoop, AComputerSpendsItsSurplusOnScience)
 {
     struct Case {
@@ -190,6 +252,39 @@ TEST_F(GameLoop, AWarlikeTribeWantsASenateOnlyWhileFarBehind)
         weigh_senate_governments(rival);
         EXPECT_EQ(nation.government_score[Government::Republic], score);
     }
+}
+
+TEST_F(GameLoop, SpiesAndGoldCountAgainstADemocracy)
+{
+    Nation& nation = nations[rival];
+    Nation& leader = nations[human];
+    tribes[nation.tribe].personality = {0, 0, 0};
+    game.top_human_rank = human;
+    game.nation_by_rank[strongest_rank] = human;
+    leader.units_alive[UnitTypeId::Diplomat] = leader.units_alive[UnitTypeId::Spy] = 1;
+    leader.spy_pressure = 2;
+    leader.treasury = 100;
+    nation.treasury = 50;
+    const auto democracy_score = [&] {
+        nation.government_score.fill(0);
+        weigh_senate_governments(rival);
+        return nation.government_score[Government::Democracy];
+    };
+
+    leader.government = Government::Theocracy;
+    EXPECT_EQ(democracy_score(), 18); // (1 + 1 + 2) * 2, and 10 for the richer rival
+    teach(rival, {AdvanceId::Suffrage});
+    EXPECT_EQ(democracy_score(), 30); // a theocracy's spies are feared more: 4 * (2 + 3) + 10
+    leader.government = Government::Monarchy;
+    EXPECT_EQ(democracy_score(), 18);
+
+    teach(rival, {AdvanceId::Collectivism});
+    nation.advance_count = 5;
+    leader.advance_count = 6;
+    game.power_rank[rival] = 4;
+    EXPECT_EQ(democracy_score(), 18);
+    game.power_rank[rival] = 3; // weak as well as backward
+    EXPECT_EQ(democracy_score(), 0);
 }
 
 TEST_F(GameLoop, EachMilestoneIsCelebratedOnce)

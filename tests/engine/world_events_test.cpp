@@ -44,6 +44,56 @@ TEST_F(WorldEvents, PiratesNeedTheirSeasonAndASea)
     expect_invariants();
 }
 
+TEST_F(WorldEvents, PiratesComeLaterOnEasierLevels)
+{
+    paint_terrain(Terrain::Ocean, 0, 10, 30, 20);
+    struct Case {
+        int level, difficulty, turn, units;
+    };
+    // Each turn is a landing turn of its level; the first comes at 15 + 3 * (3 - L), or (5 - D) * (30 + 3 * (3 - L)).
+    // A party has clamp(turn / (250 - 50 L) + 1, 1, 5) + 1 land units, one more at level 3, and its ship.
+    for (const Case c : {Case{3, 5, 7, 0},
+                         {3, 5, 15, 3 + 1},
+                         {2, 3, 63, 0},
+                         {2, 3, 71, 2 + 1},
+                         {1, 0, 175, 0},
+                         {1, 0, 191, 2 + 1},
+                         {1, 0, 399, 3 + 1}}) {
+        game.barbarian_level = c.level;
+        game.difficulty = c.difficulty;
+        game.turn = c.turn;
+        const int before = game.unit_count;
+        activate_barbarians();
+        EXPECT_EQ(game.unit_count - before, c.units) << c.turn;
+    }
+    expect_invariants();
+}
+
+TEST_F(WorldEvents, PiratesArmThemselvesWithTheWorldsKnowledge)
+{
+    game.barbarian_level = 2;
+    game.turn = 303;
+    paint_terrain(Terrain::Ocean, 0, 10, 30, 20);
+    const auto land = [] {
+        activate_barbarians();
+        return std::pair<int, int>{units[game.unit_count - 2].type, units[game.unit_count - 1].type};
+    };
+    using namespace UnitTypeId;
+    using namespace AdvanceId;
+    teach(rival, {Iron});
+    EXPECT_EQ(land(), std::pair(Bowmen, Galley)); // iron in a computer nation's hands does not count
+    teach(human, {Iron});
+    EXPECT_EQ(land(), std::pair(Swordsmen, Galley));
+    teach(rival, {OceanSailing});
+    EXPECT_EQ(land(), std::pair(Swordsmen, Carrack));
+    teach(rival, {GunFounding, Compass});
+    const auto [mounted, ship] = land();
+    EXPECT_EQ(mounted, units[game.unit_count - 1].x % 2 != 0 ? Paladins : Knights);
+    EXPECT_EQ(ship, Merchantman);
+    teach(human, {FieldManoeuvres});
+    EXPECT_EQ(land(), std::pair(Cuirassiers, Merchantman));
+}
+
 TEST_F(WorldEvents, RebelsRiseInTheWildsNearARichCity)
 {
     game.barbarian_level = 1;
@@ -61,6 +111,36 @@ TEST_F(WorldEvents, RebelsRiseInTheWildsNearARichCity)
     EXPECT_GE(real_distance(20, 20, units[0].x, units[0].y), 5);
     EXPECT_TRUE(units[0].seen_by.has(human));
     EXPECT_TRUE(player.was_shown("BARBARIANS"));
+    expect_invariants();
+}
+
+TEST_F(WorldEvents, RebelsTakeUpTheWeaponsOfTheirAge)
+{
+    game.barbarian_level = 1;
+    game.turn = 200;
+    game.top_human_rank = human;
+    place_city(human, 20, 20, 5); // too small for more than the two smallest of a band
+    nations[human].treasury = 5000;
+    const auto rise = [] {
+        const int before = game.unit_count;
+        for (int tries = 0; tries < 5000 && game.unit_count == before; ++tries)
+            activate_barbarians();
+        EXPECT_EQ(game.unit_count - before, 3);
+        EXPECT_EQ(units[before].type, UnitTypeId::Diplomat);
+        EXPECT_EQ(units[before + 1].type, units[before + 2].type);
+        return units[before + 1].type;
+    };
+    using namespace AdvanceId;
+    using namespace UnitTypeId;
+    teach(rival, {Industry});
+    EXPECT_EQ(rise(), Musketeers);
+    teach(rival, {unit_types[Tanks].prereq});
+    EXPECT_EQ(rise(), Riflemen);
+    teach(rival, {IrregularWarfare});
+    EXPECT_EQ(rise(), Partisans);
+    nations[human].government = Government::Republic; // and the city has never changed hands
+    EXPECT_EQ(rise(), Zealots);
+    EXPECT_TRUE(units[game.unit_count - 1].flags.has(UnitFlag::Veteran));
     expect_invariants();
 }
 

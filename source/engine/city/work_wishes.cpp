@@ -101,7 +101,8 @@ bool find_road_link_wish()
     for (const bool abroad : {false, true}) {
         for (int other = 0; other < game.city_count; ++other) {
             const int owner = cities[other].owner;
-            const bool eligible = owner == city.owner ? !abroad : abroad && at_peace(city.owner, owner);
+            const bool eligible =
+                owner == city.owner ? !abroad : abroad && (at_peace(city.owner, owner) || allied(city.owner, owner));
             if (eligible && other != current_city && wish_for_link_to(cities[other]))
                 return true;
         }
