@@ -100,6 +100,23 @@ TEST_F(Lifecycle, ComputerCitiesFollowOneAnotherFromALostWonder)
     EXPECT_TRUE(player.was_shown("SWITCHWONDER"));
 }
 
+TEST_F(Lifecycle, OnlyAWonderLeftUnfinishedElsewhereIsNewsWhenACityMovesOn)
+{
+    const int lone = place_city(rival, 10, 10);
+    change_production(lone, wonder_item(0));
+    game.wonder_city[0] = wonder_lost;
+    change_production(lone, wonder_item(1));
+    EXPECT_EQ(player.times_shown("STARTWONDER"), 1);
+    EXPECT_FALSE(player.was_shown("SWITCHWONDER"));
+
+    const int partner = place_city(rival, 20, 10);
+    change_production(partner, wonder_item(1));
+    change_production(lone, wonder_item(2));
+    EXPECT_EQ(player.times_shown("STARTWONDER"), 2);
+    EXPECT_EQ(cities[partner].production, wonder_item(1));
+    EXPECT_FALSE(player.was_shown("SWITCHWONDER"));
+}
+
 TEST_F(Lifecycle, ADamMayReplaceAnAtomicStationButNotTheReverse)
 {
     teach(human, {improvements[ImprovementId::RiverDam].prereq, improvements[ImprovementId::AtomicStation].prereq});
