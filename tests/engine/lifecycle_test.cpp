@@ -2,6 +2,7 @@
 #include "engine/city/production_change.h"
 #include "engine/nation/nation_lifecycle.h"
 #include "engine/network/tile_locks.h"
+#include "engine/trade/trade_routes.h"
 #include "engine/treaties/treaty_breaking.h"
 #include "engine/turn/loop_state.h"
 #include "engine/units/unit_lifecycle.h"
@@ -144,6 +145,24 @@ TEST_F(Lifecycle, ALostCityTakesItsUnitsAndWondersButNotAnotherCitysOnlyGuard)
     EXPECT_EQ(game.wonder_city[0], wonder_lost);
     EXPECT_EQ(game.wonder_city[1], 0);
     EXPECT_EQ(tile_territory(10, 10), 0);
+    expect_invariants();
+}
+
+TEST_F(Lifecycle, ALostCityTakesItsTradeRoutesAlong)
+{
+    const int lost = place_city(rival, 10, 10);
+    const int trader = place_city(rival, 20, 10);
+    const int partner = place_city(human, 30, 10);
+    add_trade_route(trader, lost, 1);
+    add_trade_route(trader, partner, 2);
+    add_trade_route(partner, trader, 2);
+
+    delete_city(lost);
+
+    ASSERT_EQ(cities[trader - 1].route_count, 1);
+    EXPECT_EQ(cities[trader - 1].route_partner[0], partner - 1);
+    EXPECT_EQ(cities[trader - 1].route_commodity[0], 2);
+    EXPECT_EQ(cities[partner - 1].route_partner[0], trader - 1);
     expect_invariants();
 }
 
