@@ -2,6 +2,7 @@
 #include "engine/nation/nation_lifecycle.h"
 #include "engine/world/map_survey.h"
 #include "engine/world/world_generator.h"
+#include "model/cities/city_queries.h"
 #include "model/map/bodies.h"
 #include "model/map/squares.h"
 #include "model/map/tiles.h"
@@ -91,6 +92,20 @@ TEST_F(NewWorld, ANewGameForgetsTheLastAndCanBeAccelerated)
     EXPECT_EQ(game.turn, 41);
     EXPECT_GE(nations[human].city_count, 1);
     expect_invariants();
+}
+
+TEST_F(NewWorld, TheAcceleratedStartsRoadTakesTheShortestWayEvenBesideAnotherRoad)
+{
+    paint_terrain(Terrain::Hills, 25, 15, 25, 15); // so that the second city goes due east
+    for (int x = 21; x <= 29; x += 2)
+        set_tile_improvements(x, 21, TileFlag::Road, true);
+    place_unit(UnitTypeId::Settlers, rival, 20, 20);
+
+    apply_accelerated_start(1);
+
+    ASSERT_NE(city_at(30, 20), none);
+    for (int x = 22; x <= 28; x += 2)
+        EXPECT_TRUE(tile_has(x, 20, TileFlag::Road)) << x;
 }
 
 TEST_F(NewWorld, AWorldWithoutLandFailsTheNewGame)

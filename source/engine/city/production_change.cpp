@@ -65,13 +65,17 @@ void open_wonder_project(int city, int old_item)
 {
     const int owner = cities[city].owner;
     const int item = cities[city].production;
-    const bool old_project_goes_on = is_wonder_item(old_item) && built_elsewhere_too(city, old_item) &&
-                                     game.wonder_city[wonder_of_item(old_item)] == wonder_not_built;
+    const bool others_on_old_project = is_wonder_item(old_item) && built_elsewhere_too(city, old_item);
+    const bool old_project_goes_on =
+        others_on_old_project && game.wonder_city[wonder_of_item(old_item)] == wonder_not_built;
     if (!is_wonder_item(old_item) || old_project_goes_on) {
         if (!std::exchange(wonder_notices[owner][wonder_of_item(item)].started, true))
             announce("STARTWONDER", owner, item, item);
         return;
     }
+    // A wonder that is built or lost takes along the other cities that were still working on it, if any.
+    if (!others_on_old_project)
+        return;
     for (int other = 0; other < game.city_count; ++other) {
         if (is_other_builder(other, city, old_item))
             cities[other].production = wrap_i8(item);

@@ -123,7 +123,9 @@ void lay_road(int nation, Point square, Point goal)
 {
     if (step_distance(square.x, square.y, goal.x, goal.y) > longest_road_span)
         return;
-    const ScopedValue search(path_search, {.goal_x = goal.x, .goal_y = goal.y, .unit_type = UnitTypeId::Militia});
+    // The shortest way in steps, whatever the land: the road is yet to be built.
+    const ScopedValue search(path_search,
+                             {.goal_x = goal.x, .goal_y = goal.y, .unit_type = UnitTypeId::Militia, .flat_cost = true});
     for (int step = 0; step < max_road_steps && square != goal; ++step) {
         const int direction = flood_path_costs(square.x, square.y, any_path_cost);
         if (direction < 0)

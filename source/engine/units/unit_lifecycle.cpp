@@ -35,6 +35,7 @@ int append_unit(int type, int owner, int x, int y)
     const bool has_home = owner != barbarians && city != none && cities[city].owner == owner;
 
     const int unit = game.unit_count++;
+    // The spare byte is left as the slot had it.
     units[unit] = {.x = off_map,
                    .y = off_map,
                    .type = wrap_u8(type),
@@ -43,6 +44,7 @@ int append_unit(int type, int owner, int x, int y)
                    .ai_tag = 'X',
                    .orders = UnitOrder::None,
                    .home_city = wrap_u8(has_home ? city : no_home_city),
+                   .reserved_17 = units[unit].reserved_17,
                    .goto_x = none,
                    .goto_y = none,
                    .prev_in_stack = none,
