@@ -92,6 +92,16 @@ TEST_F(Music, ATrackThatCannotPlayClosesTheDiscUntilTheNextTry)
     }
 }
 
+TEST_F(Music, TheDoorIsNotAvailableButOpeningItStillStopsTheMusic)
+{
+    ASSERT_TRUE(QXPlayCDTrack(2));
+    EXPECT_EQ(QXOpenCDDoor(), MediaError::NotAvailable);
+    EXPECT_EQ(QXCloseCDDoor(), MediaError::NotAvailable);
+    pump_for(3000);
+    EXPECT_EQ(tracks_done, 0);
+    EXPECT_TRUE(QXPlayCDTrack(2));
+}
+
 TEST_F(Music, WithoutASoundDeviceThereIsNoDisc)
 {
     start_sdl("none");
