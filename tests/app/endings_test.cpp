@@ -111,6 +111,26 @@ TEST(Opening, AKeyOrItsEndStartsTheMenusSound)
     }
 }
 
+TEST(Opening, WithoutASoundDeviceTheFilmKeepsTimeAndTheGamePlaysSilently)
+{
+    std::vector<std::int64_t> film_ms;
+    for (const bool sound_device : {true, false}) {
+        Driver driver({.sound_device = sound_device});
+        driver.press('x');
+        const std::int64_t began = host::clock_reading();
+        driver.wait_until("the main menu", [&driver] { return driver.popup() && driver.popup()->key == "MAINMENU"; });
+        film_ms.push_back(host::clock_reading() - began);
+        EXPECT_EQ(QXWaveQueued(static_cast<int>(Sound::MenuLoop)), sound_device);
+
+        driver.start_new_game();
+        const int first_turn = game.turn;
+        driver.end_turn();
+        EXPECT_EQ(game.turn, first_turn + 1);
+    }
+    EXPECT_GT(film_ms[0], 5000) << film_ms[0] << " " << film_ms[1];
+    EXPECT_NEAR(film_ms[1], film_ms[0], 200);
+}
+
 struct Ending {
     const char* name;
     void (*bring_about)();

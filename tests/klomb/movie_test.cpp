@@ -104,6 +104,19 @@ TEST_F(Movie, WithoutASoundDeviceItPlaysByTheClock)
     EXPECT_NEAR(pump_to_end(), frame_count * frame_ms, 3);
 }
 
+TEST_F(Movie, AFileWithoutSoundPlaysAtItsFrameRateByTheClock)
+{
+    make("-c:v zmbv -an");
+    open_wave();
+    open();
+    EXPECT_FALSE(movie.has_sound);
+    movie.PlayRange(10, 19);
+    EXPECT_FALSE(movie.sound_started);
+    EXPECT_NEAR(pump_to_end(), 10 * frame_ms, 3);
+    // The range ends when its last frame would be shown, one step after it was decoded.
+    EXPECT_EQ(frame_on_screen(), 18);
+}
+
 TEST_F(Movie, OtherCodecsAndSoundFormatsAreConverted)
 {
     open_wave();

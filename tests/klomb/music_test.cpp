@@ -92,6 +92,28 @@ TEST_F(Music, ATrackThatCannotPlayClosesTheDiscUntilTheNextTry)
     }
 }
 
+TEST_F(Music, AMidiFileThatIsDamagedOrClaimsToLastForWeeksIsRefused)
+{
+    using namespace std::string_literals;
+    const std::string endless = "MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\0\7\x8F\xFF\xFF\x7F\xFF\x2F\0"s;
+    for (const std::string& contents : {endless, midi_file().substr(0, 12), "MThd"s + std::string(10, '\0')}) {
+        EXPECT_NE(QXPlayMidi(folder.write("bad.mid", contents)), 0);
+        pump_for(1000);
+    }
+    EXPECT_EQ(midi_done, 0);
+    EXPECT_EQ(QXPlayMidi(folder.write("good.mid", midi_file())), 0);
+}
+
+TEST_F(Music, TheDoorIsNotAvailableButOpeningItStillStopsTheMusic)
+{
+    ASSERT_TRUE(QXPlayCDTrack(2));
+    EXPECT_EQ(QXOpenCDDoor(), MediaError::NotAvailable);
+    EXPECT_EQ(QXCloseCDDoor(), MediaError::NotAvailable);
+    pump_for(3000);
+    EXPECT_EQ(tracks_done, 0);
+    EXPECT_TRUE(QXPlayCDTrack(2));
+}
+
 TEST_F(Music, WithoutASoundDeviceThereIsNoDisc)
 {
     start_sdl("none");

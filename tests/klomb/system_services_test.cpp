@@ -11,6 +11,7 @@
 #include "qx/pc/resources.h"
 
 #include <thread>
+#include <tuple>
 
 namespace qor::test {
 namespace {
@@ -159,6 +160,22 @@ TEST(RandomStreams, EachKeepsItsOwnState)
     EXPECT_EQ(QXGetRandomSeed(), 5U);
     QXSelectRandomStream(3);
     EXPECT_EQ(QXGetRandomSeed(), 12345U);
+}
+
+TEST(RandomStreams, EveryDrawButOfNothingAdvancesTheState)
+{
+    reset_process_state();
+    EXPECT_EQ(QXRandom(0), 0);
+    EXPECT_EQ(QXGetRandomSeed(), 1U);
+    EXPECT_EQ(QXRandom(1), 0);
+    EXPECT_EQ(QXGetRandomSeed(), 1103527590U);
+
+    // Each pair starts from the seed 1, so the draw is 16838 reduced to the range.
+    const std::tuple<int, int, int> ranges[] = {{3, 3, 3}, {10, 19, 18}, {-5, 5, 3}, {0, 65534, 16838}};
+    for (const auto& [low, high, drawn] : ranges) {
+        QXSetRandomSeed(1);
+        EXPECT_EQ(QXRandomRange(low, high), drawn) << low << ".." << high;
+    }
 }
 
 TEST(VList, TheCursorFollowsEachChange)

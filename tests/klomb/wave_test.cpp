@@ -130,6 +130,19 @@ TEST_F(Wave, AShortSoundCallsBackFromAPumpUnlessStopped)
     EXPECT_THAT(finished, ElementsAre(1));
 }
 
+TEST_F(Wave, ASilencedSoundStaysQueuedButIsNoLongerMixed)
+{
+    open_wave();
+    play(Bytes(3 * ring, 200), 1);
+    QXSilenceWave(1);
+    play(Bytes(ring, 100), 2);
+    pump_for(4000);
+    // What was mixed before the call still plays.
+    EXPECT_THAT(heard(), ElementsAre(Stretch{200, 200, ring}, Stretch{100, 100, ring}));
+    EXPECT_TRUE(QXWaveQueued(1));
+    EXPECT_THAT(finished, ElementsAre(2));
+}
+
 TEST_F(Wave, TheRingSizeSetsHowSoonASoundJoins)
 {
     open_wave();

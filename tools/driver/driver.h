@@ -36,6 +36,8 @@ struct DriverOptions {
     bool first_start = false;
     /// Only the library's report of a fatal error then counts as a failure.
     bool allow_message_boxes = false;
+    /// Without one, sounds and music are silently left out, and movies keep time by the clock.
+    bool sound_device = true;
 };
 
 struct NewGame {

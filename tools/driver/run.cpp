@@ -2,6 +2,7 @@
 
 #include "app/run_program.h"
 #include "base/paths.h"
+#include "host/audio/headless_audio.h"
 #include "host/clock.h"
 #include "host/headless/headless.h"
 #include "host/system/system.h"
@@ -23,7 +24,7 @@ constexpr int idle_step_ms = 2;
 } // namespace
 
 Driver::Run::Run(const DriverOptions& options)
-    : allow_message_boxes_(options.allow_message_boxes),
+    : allow_message_boxes_(options.allow_message_boxes), sound_device_(options.sound_device),
       missing_texts_([this](const std::string& what) { faults_ += fmt::format("missing text: {}\n", what); }),
       program_([this, screen = options.screen] {
           if (!run_program({.screen = screen}, [this] { hook_into_host(); }))
@@ -38,6 +39,8 @@ void Driver::Run::hook_into_host()
     fatal_trap_.emplace();
     resumed_ms_ = host::clock_reading();
     host::headless::set_idle_step(idle_step_ms);
+    if (!sound_device_)
+        host::headless::set_sound_channels(0);
     host::headless::set_idle_hook([this] { on_idle(); });
     host::headless::set_wait_hook([this] { on_wait(); });
     host::intercept_message_boxes([this](const host::MessageBoxSpec& box) { return on_message_box(box); });

@@ -34,6 +34,7 @@ private:
     host::BoxAnswer on_message_box(const host::MessageBoxSpec& box);
 
     bool allow_message_boxes_;
+    bool sound_device_;
     std::string faults_;
     int idle_passes_ = 0;
     int active_unit_ = 0;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <utility>
 
 namespace qor::host {
@@ -21,7 +22,8 @@ using Clock = std::chrono::steady_clock;
 
 /// Left for the desktop's own title bar.
 constexpr int title_bar_allowance = 40;
-/// A program that does less than this between two empty polls is only waiting.
+/// A program that does less than this between two empty polls is only waiting. It is measured in processor time, so
+/// that a waiting program that others keep from the processor still sleeps as deeply.
 constexpr auto trivial_work = std::chrono::microseconds(250);
 constexpr int empty_polls_per_sleep = 4;
 /// The first sleeps are short, in case the program was only passing through.
@@ -84,6 +86,13 @@ Size room_on_desktop()
     return {usable.w, usable.h - title_bar_allowance};
 }
 
+std::chrono::nanoseconds processor_time()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 int sleep_length_ms(int sleeps_before)
 {
     if (sleeps_before < short_sleeps)
@@ -127,9 +136,9 @@ private:
     std::optional<Point> pointer_;
     bool whole_window_stale_ = true;
     Clock::time_point last_collection_;
-    Clock::time_point last_rest_;
-    int empty_polls_ = 0;         ///< Since the last sleep or work.
-    int sleeps_ = 0;              ///< Since the last input or work.
+    std::chrono::nanoseconds last_rest_{}; ///< In the processor time of this thread.
+    int empty_polls_ = 0;                  ///< Since the last sleep or work.
+    int sleeps_ = 0;                       ///< Since the last input or work.
     bool woke_for_timer_ = false; ///< The work that comes next is a tick's, and leaves the program as idle as it was.
 };
 
@@ -231,7 +240,7 @@ void SdlBackend::move_pointer(Point in_window)
 void SdlBackend::rest(int longest_ms)
 {
     const bool after_tick = std::exchange(woke_for_timer_, false);
-    if (!after_tick && Clock::now() - last_rest_ >= trivial_work)
+    if (!after_tick && processor_time() - last_rest_ >= trivial_work)
         empty_polls_ = sleeps_ = 0;
     if (++empty_polls_ == empty_polls_per_sleep) {
         const int length_ms = sleep_length_ms(sleeps_);
@@ -243,7 +252,7 @@ void SdlBackend::rest(int longest_ms)
         empty_polls_ = 0;
         sleeps_ = std::min(sleeps_ + 1, short_sleeps + light_sleeps);
     }
-    last_rest_ = Clock::now();
+    last_rest_ = processor_time();
 }
 
 void SdlBackend::present(ConstPixelView screen, const ColorTable& colors, const Region& changed)

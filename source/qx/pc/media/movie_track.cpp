@@ -70,7 +70,7 @@ int QXRunMovieTrack()
         return WaveError::TrackNotRunning;
     engine.track_state->set(TrackState::Playing);
     engine.track_running = true;
-    engine.write_ring();
+    engine.QXWriteWaveBuffers();
     return WaveError::None;
 }
 

@@ -97,7 +97,7 @@ void start_if_idle(WaveEngine& engine)
     if (engine.buffers[engine.cursor].queued)
         return;
     engine.fill_ring();
-    engine.write_ring();
+    engine.QXWriteWaveBuffers();
 }
 
 void move_cursor_to_queued_buffer(WaveEngine& engine)
@@ -110,7 +110,7 @@ void refill_from(WaveEngine& engine, std::size_t index)
 {
     while (engine.open && index < engine.buffers_in_use && engine.has_active_sound() && !engine.buffers[index].queued) {
         const std::size_t next = engine.after(index);
-        engine.fill_buffer(engine.buffers[index]);
+        engine.QXFillWaveBuffer(engine.buffers[index]);
         engine.write_buffer(index);
         index = next;
     }

@@ -52,7 +52,7 @@ void WaveEngine::end_movie_track()
         buffer.track_ended = false;
 }
 
-bool WaveEngine::fill_buffer(WaveBuffer& buffer)
+bool WaveEngine::QXFillWaveBuffer(WaveBuffer& buffer)
 {
     const auto first = std::ranges::find_if(queue, is_active);
     if (first == queue.end() || buffer.filled)
@@ -81,11 +81,11 @@ bool WaveEngine::fill_buffer(WaveBuffer& buffer)
 void WaveEngine::fill_ring()
 {
     std::size_t index = cursor;
-    for (std::size_t count = 0; count < buffers_in_use && fill_buffer(buffers[index]); ++count)
+    for (std::size_t count = 0; count < buffers_in_use && QXFillWaveBuffer(buffers[index]); ++count)
         index = after(index);
 }
 
-void WaveEngine::write_ring()
+void WaveEngine::QXWriteWaveBuffers()
 {
     // The error box pumps, and whatever it lets in may close the engine.
     for (std::size_t index = cursor; open && index < buffers_in_use && buffers[index].filled;) {

@@ -26,11 +26,11 @@ struct FinishedSound {
 struct WaveEngine {
     /// Mixes the next stretch of every active sound into a buffer, unless it is filled already, and retires the sounds
     /// that end. False when the material ends here: nothing more is active, or the first sound ran out.
-    bool fill_buffer(WaveBuffer& buffer);
+    bool QXFillWaveBuffer(WaveBuffer& buffer);
     /// Fills the ring from the cursor on, until the material ends.
     void fill_ring();
     /// Writes the filled buffers that follow the cursor.
-    void write_ring();
+    void QXWriteWaveBuffers();
     void write_buffer(std::size_t index);
 
     /// Null when none is queued.
