@@ -1,8 +1,12 @@
+#include "base/random.h"
 #include "engine/movement/huts.h"
 #include "engine/movement/move_step.h"
+#include "engine/units/unit_lifecycle.h"
+#include "model/cities/city_queries.h"
 #include "model/map/geometry.h"
 #include "model/map/tiles.h"
 #include "model/nations/treaties.h"
+#include "model/units/unit_queries.h"
 #include "support/rules/rules_test.h"
 
 namespace qor {
@@ -36,6 +40,29 @@ TEST_F(MovementTest, StepsCostByWayAndTerrain)
     expect_invariants();
 }
 
+TEST_F(MovementTest, AUnitThatHasMovedEntersHardGroundWithTheChanceOfItsPointsLeft)
+{
+    set_tile_terrain(12, 10, Terrain::Hills);
+    const int cost = 2 * cosmic.road_multiplier;
+    constexpr int trials = 2000;
+    qor::srand(7);
+    for (const int left : {1, 2, 4}) {
+        int entered = 0;
+        for (int trial = 0; trial < trials; ++trial) {
+            const int unit = place_unit(UnitTypeId::Riders, human, 10, 10);
+            ASSERT_GT(move_allowance(unit), left);
+            units[unit].moves_spent = wrap_u8(move_allowance(unit) - left);
+            EXPECT_TRUE(go_east(unit)) << "a failed try still counts as a step";
+            if (square_of(unit) == Point{12, 10})
+                ++entered;
+            else
+                EXPECT_EQ(moves_left(unit), 0);
+            delete_unit(unit);
+        }
+        EXPECT_NEAR(static_cast<double>(entered) / trials, static_cast<double>(left) / cost, 0.035) << left;
+    }
+}
+
 TEST_F(MovementTest, TheEdgeAndZonesOfControlRefuseAStep)
 {
     const int unit = place_unit(UnitTypeId::Militia, human, 10, 0);
@@ -62,6 +89,28 @@ TEST_F(MovementTest, AnAlliedCityRepairsWithoutLettingIn)
     EXPECT_TRUE(player.was_shown("ALLIEDREPAIR"));
 }
 
+TEST_F(MovementTest, BarracksDoubleTheRepairButNeverPastFullHealth)
+{
+    const int city = place_city(rival, 12, 10);
+    set_treaty_flags(human, rival, TreatyFlag::Alliance);
+    struct Case {
+        bool barracks;
+        int damage;
+        int repaired;
+    };
+    // A tenth of full health, a fifth with barracks; militia have 10 hit points.
+    for (const Case c : {Case{false, 5, 4}, Case{true, 5, 3}, Case{true, 1, 0}, Case{false, 0, 0}}) {
+        set_city_improvement(city, ImprovementId::Barracks, c.barracks);
+        const int unit = place_unit(UnitTypeId::Militia, human, 10, 10);
+        ASSERT_EQ(full_hit_points(unit), 10);
+        units[unit].damage = wrap_u8(c.damage);
+        EXPECT_FALSE(go_east(unit));
+        EXPECT_EQ(units[unit].damage, c.repaired) << c.barracks << ' ' << c.damage;
+        EXPECT_EQ(moves_left(unit), 0);
+        delete_unit(unit);
+    }
+}
+
 TEST_F(MovementTest, ADiplomatNearOurCityIsSentToItsLargest)
 {
     place_city(human, 8, 10);
@@ -74,6 +123,23 @@ TEST_F(MovementTest, ADiplomatNearOurCityIsSentToItsLargest)
     EXPECT_EQ(square_of(diplomat), (Point{50, 10}));
     EXPECT_TRUE(player.was_shown("UPYOURS"));
     expect_invariants();
+}
+
+TEST_F(MovementTest, AnExpelledDiplomatGoesToTheLargestCityWithThePalaceWorthFiftyCitizens)
+{
+    place_city(human, 8, 10);
+    const int big = place_city(rival, 40, 10, 5);
+    const int capital = place_city(rival, 50, 10, 2);
+    set_city_improvement(capital, ImprovementId::Palace, true);
+    set_treaty_flags(human, rival, {TreatyFlag::Contact, TreatyFlag::Peace});
+    const int guard = place_unit(UnitTypeId::Militia, human, 10, 10);
+    for (const auto& [size, refuge] : {std::pair{5, capital}, std::pair{51, capital}, std::pair{52, big}}) {
+        cities[big].size = wrap_u8(size); // the first city wins a tie
+        const int diplomat = place_unit(UnitTypeId::Diplomat, rival, 12, 10);
+        EXPECT_FALSE(go_east(guard));
+        EXPECT_EQ(square_of(diplomat), (Point{cities[refuge].x, cities[refuge].y})) << size;
+        delete_unit(diplomat);
+    }
 }
 
 TEST_F(MovementTest, APassengerBoardsSailsAndLands)

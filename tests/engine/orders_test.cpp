@@ -1,10 +1,14 @@
+#include "base/random.h"
 #include "engine/orders/air_transport.h"
 #include "engine/orders/commands.h"
 #include "engine/orders/standing_orders.h"
 #include "engine/turn/loop_state.h"
+#include "engine/units/unit_lifecycle.h"
 #include "model/cities/city_queries.h"
 #include "model/map/tiles.h"
 #include "support/rules/rules_test.h"
+
+#include <cmath>
 
 namespace qor {
 namespace {
@@ -50,6 +54,20 @@ TEST_F(OrdersTest, VeryLongWorkEndsAndAnImpossibleTransformationChangesNothing)
     units[unit].orders = UnitOrder::Transform;
     EXPECT_EQ(turns_to_finish(unit), 128);
     EXPECT_EQ(tile_terrain(10, 10), Terrain::Mountains);
+}
+
+TEST_F(OrdersTest, ATransformationInPlaceIsRefusedAndChangesNothing)
+{
+    set_tile_terrain(10, 10, Terrain::Hills);
+    terrain_rules[Terrain::Hills].transform_result = WorkResult::Improves;
+    const int unit = activate(UnitTypeId::Engineers, 10, 10);
+    order_terrain_work(UnitOrder::Transform);
+    EXPECT_TRUE(player.was_shown("CANTIMPROVE"));
+    EXPECT_EQ(units[unit].orders, UnitOrder::None);
+    units[unit].orders = UnitOrder::Transform;
+    EXPECT_GT(turns_to_finish(unit), 0);
+    EXPECT_EQ(tile_terrain(10, 10), Terrain::Hills);
+    EXPECT_EQ(units[unit].orders, UnitOrder::None);
 }
 
 TEST_F(OrdersTest, RefusedWorkSaysWhy)
@@ -130,6 +148,29 @@ TEST_F(OrdersTest, AnAirliftUsesUpBothAirports)
     order_airlift();
     EXPECT_TRUE(player.was_shown("ALREADYAIRLIFT"));
     expect_invariants();
+}
+
+TEST_F(OrdersTest, EachEnemyFighterShootsDownOneAirliftInSix)
+{
+    const int from = place_city(human, 10, 10);
+    const int to = place_city(human, 40, 10);
+    constexpr int trials = 3000;
+    qor::srand(99);
+    for (const int fighters : {0, 1, 4}) {
+        int landed = 0;
+        for (int trial = 0; trial < trials; ++trial) {
+            const int unit = place_unit(UnitTypeId::Militia, rival, 10, 10);
+            airlift_unit(unit, from, to, fighters, third);
+            if (game.unit_count == 1) {
+                ++landed;
+                EXPECT_EQ(units[unit].x, 40);
+                delete_unit(unit);
+            }
+        }
+        EXPECT_NEAR(static_cast<double>(landed) / trials, std::pow(5.0 / 6, fighters), 0.03) << fighters;
+    }
+    EXPECT_TRUE(cities[from].flags.has(CityFlag::AirliftUsed));
+    EXPECT_TRUE(cities[to].flags.has(CityFlag::AirliftUsed));
 }
 
 TEST_F(OrdersTest, AParadropReachesExactlyItsRange)
