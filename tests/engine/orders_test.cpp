@@ -110,6 +110,33 @@ TEST_F(OrdersTest, CancellingANewCityLeavesNoTrace)
     expect_invariants();
 }
 
+TEST_F(OrdersTest, NoNewCityIsProposedWhenTheTableIsFull)
+{
+    for (int y = 20; game.city_count < max_cities; ++y) {
+        for (int x = y % 2; x < map_width && game.city_count < max_cities; x += 2)
+            place_city(rival, x, y);
+    }
+    struct Counting : test::ScriptedDialogs {
+        std::optional<std::string> ask_text(std::string_view, int, std::string_view name) override
+        {
+            ++names_asked;
+            return std::string(name);
+        }
+        int names_asked = 0;
+    } counting;
+    outside.dialogs = &counting;
+    const int settler = activate(UnitTypeId::Settlers, 10, 10);
+    set_tile_improvements(10, 10, airbase_flags, true);
+    order_build_city();
+    EXPECT_TRUE(counting.was_shown("TOOMANYCITIES"));
+    EXPECT_EQ(counting.names_asked, 0);
+    EXPECT_EQ(game.city_count, max_cities);
+    EXPECT_EQ(units[settler].x, 10);
+    EXPECT_TRUE(has_airbase(tile_improvements(10, 10)));
+    expect_invariants();
+    outside.dialogs = &player;
+}
+
 TEST_F(OrdersTest, PillageTakesTheChosenThingAndMeansWar)
 {
     place_city(rival, 14, 10);
