@@ -5,6 +5,7 @@
 #include "model/cities/city_queries.h"
 #include "model/map/geometry.h"
 #include "model/map/tiles.h"
+#include "model/nations/advances.h"
 #include "model/nations/treaties.h"
 #include "model/units/unit_queries.h"
 #include "support/rules/rules_test.h"
@@ -179,6 +180,40 @@ TEST_F(MovementTest, AircraftAndCoastalShipsAreLostFarFromSafety)
     EXPECT_EQ(game.unit_count, 1);
 }
 
+TEST_F(MovementTest, SeafaringAdvancesMakeCoastalShipsSafer)
+{
+    paint_terrain(Terrain::Ocean, 20, 0, 40, 39);
+    struct Case {
+        int odds;
+        int learnt; ///< before this case, and kept for the later ones
+        double lost;
+    };
+    const Case cases[] = {
+        {0, none, 1},                          // below 2: every time
+        {2, none, 1.0 / 2},                    //
+        {0, AdvanceId::Seamanship, 1.0 / 2},   // at least 2
+        {2, none, 1.0 / 4},                    // twice the odds
+        {2, AdvanceId::OceanSailing, 1.0 / 8}, // twice again
+    };
+    constexpr int trials = 2000;
+    qor::srand(3);
+    for (const Case& c : cases) {
+        cosmic.ship_loss_odds = wrap_u8(c.odds);
+        if (c.learnt != none)
+            teach(human, {c.learnt});
+        int lost = 0;
+        for (int trial = 0; trial < trials; ++trial) {
+            const int galley = place_unit(UnitTypeId::Galley, human, 30, 10);
+            if (!move_unit_interactive(galley, stay_in_place))
+                ++lost;
+            else
+                delete_unit(galley);
+            ASSERT_EQ(game.unit_count, 0);
+        }
+        EXPECT_NEAR(static_cast<double>(lost) / trials, c.lost, 0.03) << c.odds << ' ' << c.learnt;
+    }
+}
+
 TEST_F(MovementTest, AFirstLandingIsReportedUnlessTheyAreAtPeaceWithUs)
 {
     paint_terrain(Terrain::Ocean, 0, 0, 10, 39);
@@ -191,6 +226,35 @@ TEST_F(MovementTest, AFirstLandingIsReportedUnlessTheyAreAtPeaceWithUs)
         units[unit].seen_by.set(human);
         EXPECT_TRUE(go_east(unit));
         EXPECT_EQ(player.times_shown("LANDING"), nation == rival ? 1 : 0);
+    }
+}
+
+TEST_F(MovementTest, AComputerRaiderDoesNotEndItsMoveBesideItsTarget)
+{
+    struct Case {
+        UnitOrder orders;
+        int target_x;
+        int spent_before; ///< in thirds of a move
+        bool steps;
+    };
+    ASSERT_EQ(cosmic.road_multiplier, 3);
+    const Case cases[] = {
+        {UnitOrder::GoTo, 14, 3, false}, // one step short of the target, with no points left
+        {UnitOrder::GoTo, 16, 3, true},  // farther on, nobody to see it
+        {UnitOrder::None, 14, 3, true},
+        {UnitOrder::GoTo, 14, 0, true}, // it has not moved before this step
+    };
+    for (const Case& c : cases) {
+        const int raider = place_unit(UnitTypeId::Paladins, rival, 10, 10);
+        ASSERT_GT(unit_types[UnitTypeId::Paladins].attack, 2 * unit_types[UnitTypeId::Paladins].defence);
+        units[raider].orders = c.orders;
+        units[raider].goto_x = wrap_i16(c.target_x);
+        units[raider].goto_y = 10;
+        units[raider].moves_spent = wrap_u8(c.spent_before);
+        EXPECT_EQ(go_east(raider), c.steps) << c.target_x << ' ' << c.spent_before;
+        EXPECT_EQ(square_of(raider).x, c.steps ? 12 : 10);
+        EXPECT_EQ(units[raider].moves_spent, c.spent_before + 3) << "the points stay spent";
+        delete_unit(raider);
     }
 }
 
