@@ -1,10 +1,14 @@
+#include "base/random.h"
 #include "engine/orders/air_transport.h"
 #include "engine/orders/commands.h"
 #include "engine/orders/standing_orders.h"
 #include "engine/turn/loop_state.h"
+#include "engine/units/unit_lifecycle.h"
 #include "model/cities/city_queries.h"
 #include "model/map/tiles.h"
 #include "support/rules/rules_test.h"
+
+#include <cmath>
 
 namespace qor {
 namespace {
@@ -52,6 +56,20 @@ TEST_F(OrdersTest, VeryLongWorkEndsAndAnImpossibleTransformationChangesNothing)
     EXPECT_EQ(tile_terrain(10, 10), Terrain::Mountains);
 }
 
+TEST_F(OrdersTest, ATransformationInPlaceIsRefusedAndChangesNothing)
+{
+    set_tile_terrain(10, 10, Terrain::Hills);
+    terrain_rules[Terrain::Hills].transform_result = WorkResult::Improves;
+    const int unit = activate(UnitTypeId::Engineers, 10, 10);
+    order_terrain_work(UnitOrder::Transform);
+    EXPECT_TRUE(player.was_shown("CANTIMPROVE"));
+    EXPECT_EQ(units[unit].orders, UnitOrder::None);
+    units[unit].orders = UnitOrder::Transform;
+    EXPECT_GT(turns_to_finish(unit), 0);
+    EXPECT_EQ(tile_terrain(10, 10), Terrain::Hills);
+    EXPECT_EQ(units[unit].orders, UnitOrder::None);
+}
+
 TEST_F(OrdersTest, RefusedWorkSaysWhy)
 {
     activate(UnitTypeId::Settlers, 10, 10);
@@ -92,6 +110,33 @@ TEST_F(OrdersTest, CancellingANewCityLeavesNoTrace)
     expect_invariants();
 }
 
+TEST_F(OrdersTest, NoNewCityIsProposedWhenTheTableIsFull)
+{
+    for (int y = 20; game.city_count < max_cities; ++y) {
+        for (int x = y % 2; x < map_width && game.city_count < max_cities; x += 2)
+            place_city(rival, x, y);
+    }
+    struct Counting : test::ScriptedDialogs {
+        std::optional<std::string> ask_text(std::string_view, int, std::string_view name) override
+        {
+            ++names_asked;
+            return std::string(name);
+        }
+        int names_asked = 0;
+    } counting;
+    outside.dialogs = &counting;
+    const int settler = activate(UnitTypeId::Settlers, 10, 10);
+    set_tile_improvements(10, 10, airbase_flags, true);
+    order_build_city();
+    EXPECT_TRUE(counting.was_shown("TOOMANYCITIES"));
+    EXPECT_EQ(counting.names_asked, 0);
+    EXPECT_EQ(game.city_count, max_cities);
+    EXPECT_EQ(units[settler].x, 10);
+    EXPECT_TRUE(has_airbase(tile_improvements(10, 10)));
+    expect_invariants();
+    outside.dialogs = &player;
+}
+
 TEST_F(OrdersTest, PillageTakesTheChosenThingAndMeansWar)
 {
     place_city(rival, 14, 10);
@@ -130,6 +175,29 @@ TEST_F(OrdersTest, AnAirliftUsesUpBothAirports)
     order_airlift();
     EXPECT_TRUE(player.was_shown("ALREADYAIRLIFT"));
     expect_invariants();
+}
+
+TEST_F(OrdersTest, EachEnemyFighterShootsDownOneAirliftInSix)
+{
+    const int from = place_city(human, 10, 10);
+    const int to = place_city(human, 40, 10);
+    constexpr int trials = 3000;
+    qor::srand(99);
+    for (const int fighters : {0, 1, 4}) {
+        int landed = 0;
+        for (int trial = 0; trial < trials; ++trial) {
+            const int unit = place_unit(UnitTypeId::Militia, rival, 10, 10);
+            airlift_unit(unit, from, to, fighters, third);
+            if (game.unit_count == 1) {
+                ++landed;
+                EXPECT_EQ(units[unit].x, 40);
+                delete_unit(unit);
+            }
+        }
+        EXPECT_NEAR(static_cast<double>(landed) / trials, std::pow(5.0 / 6, fighters), 0.03) << fighters;
+    }
+    EXPECT_TRUE(cities[from].flags.has(CityFlag::AirliftUsed));
+    EXPECT_TRUE(cities[to].flags.has(CityFlag::AirliftUsed));
 }
 
 TEST_F(OrdersTest, AParadropReachesExactlyItsRange)

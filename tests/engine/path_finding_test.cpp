@@ -63,6 +63,17 @@ TEST_F(PathFindingTest, AStrandedUnitGivesUp)
     EXPECT_NE(units[unit].moves_spent, 0);
 }
 
+TEST_F(PathFindingTest, AircraftStepGreedilyAndGoRoundAirbases)
+{
+    // Twenty half-tiles east. Score (4 D + K + |B| + |C|) x 4 with K = 12: east leaves (18, 0), D 26, score 536;
+    // north-east and south-east leave (19, 1), D 28, score 576; the first of the two wins.
+    const int bomber = traveller(rival, {10, 10}, {30, 10}, UnitTypeId::Bomber);
+    EXPECT_EQ(next_goto_direction(bomber), Direction::East);
+    set_tile_improvements(12, 10, airbase_flags, true);
+    set_tile_occupant(12, 10, rival);
+    EXPECT_EQ(next_goto_direction(bomber), Direction::NorthEast);
+}
+
 TEST_F(PathFindingTest, TheCoarseRouteGivesTheNextBlockOrTheTarget)
 {
     std::fill(world_map.planes[0].begin(), world_map.planes[0].end(), 0b0100'0100); // east and west
