@@ -77,6 +77,19 @@ TEST_F(Spaceship, AComputerLaunchesOnceItIsSafeUnlessAHumanWouldArriveFirst)
     EXPECT_FALSE(spaceship_launched(third));
 }
 
+// No usable propulsion: thrust 0, so 256 hundred tonnes take 256 * 100 / 1 * 2 tenths at a factor of 200 (halved once,
+// doubling the result). The full mass adds one structure part.
+TEST_F(Spaceship, AShipWithoutThrustHasALongFlightNotANegativeOne)
+{
+    cosmic.flight_time_factor = 200;
+    nations[human].spaceship_parts = {0, 8, 8, 4, 4, 4};
+    compute_spaceship_stats(human, true);
+    EXPECT_EQ(spaceship_stats.mass, 256);
+    EXPECT_EQ(spaceship_stats.flight_time, 51200);
+    EXPECT_EQ(spaceship_stats.success, 0);
+    EXPECT_EQ(nations[human].spaceship_arrival, 1950 + 257 * 100 * 2 / 10);
+}
+
 using Verdicts = test::RulesTest;
 
 TEST_F(Verdicts, TheScoreIsTheBestOfGrowthAndConquestUnlessObjectivesDecide)
