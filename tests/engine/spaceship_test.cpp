@@ -90,6 +90,20 @@ TEST_F(Spaceship, AShipWithoutThrustHasALongFlightNotANegativeOne)
     EXPECT_EQ(nations[human].spaceship_arrival, 1950 + 257 * 100 * 2 / 10);
 }
 
+// A computer ship of 4 structure parts supports one propulsion unit and nothing else, so structure gives way to it.
+TEST_F(Spaceship, AComputerBuildsWhatItsStructureCanCarry)
+{
+    EXPECT_EQ(choose_spaceship_part(rival, ShipGroup::Structure), -2); // nothing known
+    for (const int group : {ShipGroup::Structure, ShipGroup::Components, ShipGroup::Modules})
+        teach(rival, {improvements[ImprovementId::ShipStructure + group].prereq});
+    EXPECT_EQ(choose_spaceship_part(rival, ShipGroup::Structure), ShipGroup::Structure);
+    EXPECT_EQ(choose_spaceship_part(rival, ShipGroup::Modules), ShipGroup::Structure);
+    build(rival, {4, 0, 0, 0, 0, 0});
+    EXPECT_EQ(choose_spaceship_part(rival, ShipGroup::Structure), ShipGroup::Components);
+    build(rival, {4, 1, 0, 0, 0, 0});
+    EXPECT_EQ(choose_spaceship_part(rival, ShipGroup::Components), ShipGroup::Structure);
+}
+
 using Verdicts = test::RulesTest;
 
 TEST_F(Verdicts, TheScoreIsTheBestOfGrowthAndConquestUnlessObjectivesDecide)
