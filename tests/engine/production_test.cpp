@@ -1,9 +1,11 @@
 #include "base/numbers.h"
 #include "engine/city/city_calc.h"
 #include "engine/city/city_turn.h"
+#include "engine/city/turn_steps.h"
 #include "engine/turn/loop_state.h"
 #include "model/cities/city_queries.h"
 #include "model/cities/production_item.h"
+#include "model/nations/treaties.h"
 #include "support/rules/rules_test.h"
 
 namespace qor {
@@ -94,6 +96,90 @@ TEST_F(Production, AComputerPaysTowardAWonderByHowFarBehindItIs)
         EXPECT_EQ(cities[city].production, wonder_item(WonderId::Walls));
         EXPECT_EQ(nations[rival].treasury, c.left) << c.owned << " " << c.treasury;
     }
+}
+
+TEST_F(Production, APalaceAndWondersTakeEffectWhenCompleted)
+{
+    const int old_capital = place_city(human, 20, 20);
+    const int city = place_city(human, 40, 24);
+    set_city_improvement(old_capital, ImprovementId::Palace, true);
+    produce(city, improvement_item(ImprovementId::Palace), 1000);
+    process_city_turn(city);
+    EXPECT_FALSE(city_has_improvement(old_capital, ImprovementId::Palace));
+    EXPECT_TRUE(city_has_improvement(city, ImprovementId::Palace));
+    EXPECT_EQ(nations[human].capital_x, 40);
+    EXPECT_TRUE(player.was_shown("MOVECAPITAL"));
+
+    nations[human].reputation = 5;
+    treaty(rival, human).set(TreatyFlag::Grievance);
+    produce(city, wonder_item(WonderId::Reputation), 1000);
+    process_city_turn(city);
+    EXPECT_EQ(nations[human].reputation, 5 / 2);
+    EXPECT_EQ(nations[rival].attitude[human], 50 - 25);
+    EXPECT_EQ(nations[third].attitude[human], 50 - 25);
+    EXPECT_FALSE(treaty(rival, human).has(TreatyFlag::Grievance));
+    apply_wonder_twenty(human); // only once
+    EXPECT_EQ(nations[human].reputation, 2);
+    EXPECT_EQ(nations[rival].attitude[human], 25);
+
+    nations[rival].reputation = 15;
+    nations[third].reputation = 3;
+    produce(city, wonder_item(WonderId::NuclearWeapons), 1000);
+    process_city_turn(city);
+    EXPECT_EQ(nations[human].reputation, (2 + 1) / 2);
+    EXPECT_EQ(nations[rival].reputation, 6); // (15 + 1) / 2, at most 6
+    EXPECT_EQ(nations[third].reputation, (3 + 1) / 2);
+    EXPECT_TRUE(player.was_shown("MANHATTAN"));
+    EXPECT_EQ(cities[city].shield_box, 0);
+}
+
+TEST_F(Production, ObsoleteTroopsAndPartsForALaunchedShipAreNotBuilt)
+{
+    const int city = place_city(human, 20, 20);
+    teach(human, {AdvanceId::Vassalage}); // Militia give way to the first defenders that it brings
+    process_city_turn(city);
+    EXPECT_EQ(cities[city].production, UnitTypeId::Halberdiers);
+    EXPECT_TRUE(player.was_shown("UPGRADED"));
+
+    nations[human].spaceship_flags.set(SpaceshipFlag::Launched);
+    produce(city, improvement_item(ImprovementId::ShipStructure), 1000);
+    cities[city].flags.set(CityFlag::Disorder);
+    process_city_turn(city);
+    EXPECT_TRUE(player.was_shown("BADSPACE"));
+    EXPECT_EQ(cities[city].shield_box, 1000);
+    EXPECT_EQ(nations[human].spaceship_parts[0], 0);
+}
+
+TEST_F(Production, AComputerLoadsAGoodStillOnOfferAndPostsItsDiplomatsNearEnemies)
+{
+    const int city = place_city(rival, 20, 20);
+    cities[city].supplies = {-Commodity::Linen, Commodity::Coke, -Commodity::Indigo};
+    produce(city, UnitTypeId::Caravan, 1000);
+    process_city_turn(city);
+    ASSERT_EQ(game.unit_count, 1);
+    EXPECT_EQ(units[0].commodity(), Commodity::Coke);
+    EXPECT_TRUE(cities[city].flags.has(CityFlag::SupportsCaravan));
+
+    // The only foreign city is at peace with it, so the diplomat stays at home; a collective trains veterans.
+    place_city(human, 40, 20);
+    set_treaty_flags(rival, human, TreatyFlag::Peace);
+    place_unit(UnitTypeId::Militia, rival, 34, 20);
+    nations[rival].government = Government::Collective;
+    produce(city, UnitTypeId::Diplomat, 1000);
+    process_city_turn(city);
+    const int diplomat = game.unit_count - 1;
+    ASSERT_EQ(units[diplomat].type, UnitTypeId::Diplomat);
+    EXPECT_EQ(units[diplomat].x, 20);
+    EXPECT_TRUE(units[diplomat].flags.has(UnitFlag::Veteran));
+
+    // Without the peace it goes to the soldier three squares from the enemy city; a level above the highest makes the
+    // draw always favour that.
+    clear_treaty_flags(rival, human, TreatyFlag::Peace);
+    game.difficulty = 9;
+    produce(city, UnitTypeId::Diplomat, 1000);
+    process_city_turn(city);
+    EXPECT_EQ(units[game.unit_count - 1].type, UnitTypeId::Diplomat);
+    EXPECT_EQ(units[game.unit_count - 1].x, 34);
 }
 
 } // namespace
