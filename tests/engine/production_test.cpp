@@ -68,6 +68,19 @@ TEST_F(Production, ANationsOnlyCityTrainsSettlersWithoutShrinking)
     EXPECT_FALSE(player.was_shown("GHOSTTOWN"));
 }
 
+TEST_F(Production, ANationsLastCityKeepsItsCitizenWhileItsCountIsStale)
+{
+    const int city = place_city(rival, 20, 20);
+    const int lost = place_city(rival, 40, 20);
+    cities[lost].owner = human; // taken, and not yet counted again
+    produce(city, UnitTypeId::Settlers, 1000);
+    process_city_turn(city);
+    EXPECT_EQ(game.city_count, 2);
+    EXPECT_EQ(cities[city].size, 1);
+    EXPECT_EQ(units[game.unit_count - 1].type, UnitTypeId::Settlers);
+    EXPECT_TRUE(game.alive_mask.has(rival));
+}
+
 // A wonder in work, a garrison, and the strongest human at rank 7, so the discount is difficulty 2 * S / 10 / 1.
 TEST_F(Production, AComputerPaysTowardAWonderByHowFarBehindItIs)
 {
