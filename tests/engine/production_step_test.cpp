@@ -15,7 +15,7 @@ namespace {
 constexpr int computer_rows = 12;
 constexpr int human_rows = 10;
 
-class Production : public test::RulesTest {
+class ProductionStep : public test::RulesTest {
 protected:
     static void produce(int city, int item, int box)
     {
@@ -28,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(Production, ShieldsSoldForGoldNeverFillTheBox)
+TEST_F(ProductionStep, ShieldsSoldForGoldNeverFillTheBox)
 {
     const int seller = place_city(human, 20, 20);
     const int builder = place_city(human, 40, 20);
@@ -41,7 +41,7 @@ TEST_F(Production, ShieldsSoldForGoldNeverFillTheBox)
     EXPECT_GT(cities[builder].shield_box, 0);
 }
 
-TEST_F(Production, OnlyAComputerKeepsTheShieldsLeftOverFromABuilding)
+TEST_F(ProductionStep, OnlyAComputerKeepsTheShieldsLeftOverFromABuilding)
 {
     const int computer = place_city(rival, 20, 20);
     const int player_city = place_city(human, 40, 20);
@@ -56,7 +56,7 @@ TEST_F(Production, OnlyAComputerKeepsTheShieldsLeftOverFromABuilding)
     EXPECT_EQ(player.times_shown("BUILT"), 1);
 }
 
-TEST_F(Production, ANationsOnlyCityTrainsSettlersWithoutShrinking)
+TEST_F(ProductionStep, ANationsOnlyCityTrainsSettlersWithoutShrinking)
 {
     const int city = place_city(human, 20, 20);
     produce(city, UnitTypeId::Settlers, 1000);
@@ -68,7 +68,7 @@ TEST_F(Production, ANationsOnlyCityTrainsSettlersWithoutShrinking)
     EXPECT_FALSE(player.was_shown("GHOSTTOWN"));
 }
 
-TEST_F(Production, ANationsLastCityKeepsItsCitizenWhileItsCountIsStale)
+TEST_F(ProductionStep, ANationsLastCityKeepsItsCitizenWhileItsCountIsStale)
 {
     const int city = place_city(rival, 20, 20);
     const int lost = place_city(rival, 40, 20);
@@ -82,7 +82,7 @@ TEST_F(Production, ANationsLastCityKeepsItsCitizenWhileItsCountIsStale)
 }
 
 // A wonder in work, a garrison, and the strongest human at rank 7, so the discount is difficulty 2 * S / 10 / 1.
-TEST_F(Production, AComputerPaysTowardAWonderByHowFarBehindItIs)
+TEST_F(ProductionStep, AComputerPaysTowardAWonderByHowFarBehindItIs)
 {
     struct Case {
         int owned, treasury, left;
@@ -111,7 +111,7 @@ TEST_F(Production, AComputerPaysTowardAWonderByHowFarBehindItIs)
     }
 }
 
-TEST_F(Production, APalaceAndWondersTakeEffectWhenCompleted)
+TEST_F(ProductionStep, APalaceAndWondersTakeEffectWhenCompleted)
 {
     const int old_capital = place_city(human, 20, 20);
     const int city = place_city(human, 40, 24);
@@ -146,7 +146,7 @@ TEST_F(Production, APalaceAndWondersTakeEffectWhenCompleted)
     EXPECT_EQ(cities[city].shield_box, 0);
 }
 
-TEST_F(Production, ObsoleteTroopsAndPartsForALaunchedShipAreNotBuilt)
+TEST_F(ProductionStep, ObsoleteTroopsAndPartsForALaunchedShipAreNotBuilt)
 {
     const int city = place_city(human, 20, 20);
     teach(human, {AdvanceId::Vassalage}); // Militia give way to the first defenders that it brings
@@ -163,7 +163,7 @@ TEST_F(Production, ObsoleteTroopsAndPartsForALaunchedShipAreNotBuilt)
     EXPECT_EQ(nations[human].spaceship_parts[0], 0);
 }
 
-TEST_F(Production, AComputerLoadsAGoodStillOnOfferAndPostsItsDiplomatsNearEnemies)
+TEST_F(ProductionStep, AComputerLoadsAGoodStillOnOfferAndPostsItsDiplomatsNearEnemies)
 {
     const int city = place_city(rival, 20, 20);
     cities[city].supplies = {-Commodity::Linen, Commodity::Coke, -Commodity::Indigo};
