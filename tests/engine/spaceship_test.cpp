@@ -104,6 +104,20 @@ TEST_F(Spaceship, AComputerBuildsWhatItsStructureCanCarry)
     EXPECT_EQ(choose_spaceship_part(rival, ShipGroup::Components), ShipGroup::Structure);
 }
 
+TEST_F(Spaceship, AFirstPartBringsEveryHumanWithoutAShipBackToTheTable)
+{
+    teach(rival, {improvements[ImprovementId::ShipStructure].prereq});
+    add_spaceship_part(rival, ShipGroup::Structure);
+    EXPECT_TRUE(spaceship_started(rival));
+    EXPECT_EQ(nations[human].last_contact[rival], 0);
+    EXPECT_EQ(nations[human].last_contact[third], 0);
+
+    nations[human].last_contact.fill(none);
+    build(human, {1, 0, 0, 0, 0, 0});
+    add_spaceship_part(third, ShipGroup::Structure);
+    EXPECT_EQ(nations[human].last_contact[third], none);
+}
+
 using Verdicts = test::RulesTest;
 
 TEST_F(Verdicts, TheScoreIsTheBestOfGrowthAndConquestUnlessObjectivesDecide)
