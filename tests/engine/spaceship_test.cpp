@@ -77,6 +77,47 @@ TEST_F(Spaceship, AComputerLaunchesOnceItIsSafeUnlessAHumanWouldArriveFirst)
     EXPECT_FALSE(spaceship_launched(third));
 }
 
+// No usable propulsion: thrust 0, so 256 hundred tonnes take 256 * 100 / 1 * 2 tenths at a factor of 200 (halved once,
+// doubling the result). The full mass adds one structure part.
+TEST_F(Spaceship, AShipWithoutThrustHasALongFlightNotANegativeOne)
+{
+    cosmic.flight_time_factor = 200;
+    nations[human].spaceship_parts = {0, 8, 8, 4, 4, 4};
+    compute_spaceship_stats(human, true);
+    EXPECT_EQ(spaceship_stats.mass, 256);
+    EXPECT_EQ(spaceship_stats.flight_time, 51200);
+    EXPECT_EQ(spaceship_stats.success, 0);
+    EXPECT_EQ(nations[human].spaceship_arrival, 1950 + 257 * 100 * 2 / 10);
+}
+
+// A computer ship of 4 structure parts supports one propulsion unit and nothing else, so structure gives way to it.
+TEST_F(Spaceship, AComputerBuildsWhatItsStructureCanCarry)
+{
+    EXPECT_EQ(choose_spaceship_part(rival, ShipGroup::Structure), -2); // nothing known
+    for (const int group : {ShipGroup::Structure, ShipGroup::Components, ShipGroup::Modules})
+        teach(rival, {improvements[ImprovementId::ShipStructure + group].prereq});
+    EXPECT_EQ(choose_spaceship_part(rival, ShipGroup::Structure), ShipGroup::Structure);
+    EXPECT_EQ(choose_spaceship_part(rival, ShipGroup::Modules), ShipGroup::Structure);
+    build(rival, {4, 0, 0, 0, 0, 0});
+    EXPECT_EQ(choose_spaceship_part(rival, ShipGroup::Structure), ShipGroup::Components);
+    build(rival, {4, 1, 0, 0, 0, 0});
+    EXPECT_EQ(choose_spaceship_part(rival, ShipGroup::Components), ShipGroup::Structure);
+}
+
+TEST_F(Spaceship, AFirstPartBringsEveryHumanWithoutAShipBackToTheTable)
+{
+    teach(rival, {improvements[ImprovementId::ShipStructure].prereq});
+    add_spaceship_part(rival, ShipGroup::Structure);
+    EXPECT_TRUE(spaceship_started(rival));
+    EXPECT_EQ(nations[human].last_contact[rival], 0);
+    EXPECT_EQ(nations[human].last_contact[third], 0);
+
+    nations[human].last_contact.fill(none);
+    build(human, {1, 0, 0, 0, 0, 0});
+    add_spaceship_part(third, ShipGroup::Structure);
+    EXPECT_EQ(nations[human].last_contact[third], none);
+}
+
 using Verdicts = test::RulesTest;
 
 TEST_F(Verdicts, TheScoreIsTheBestOfGrowthAndConquestUnlessObjectivesDecide)

@@ -123,6 +123,17 @@ void leave_city_empty(const TrackedUnit& settler)
     }
 }
 
+/// By the table: a capture leaves `Nation::city_count` as it was until the nation's planning counts again.
+bool is_owners_only_city()
+{
+    const int owner = this_city::owner();
+    for (int index = 0; index < game.city_count; ++index) {
+        if (index != current_city && cities[index].owner == owner)
+            return false;
+    }
+    return true;
+}
+
 /// False when that ends the city's production step.
 bool take_citizen_for(const TrackedUnit& settler)
 {
@@ -132,7 +143,7 @@ bool take_citizen_for(const TrackedUnit& settler)
         redraw_city_on_map();
         return true;
     }
-    if (this_city::nation().city_count <= 1)
+    if (is_owners_only_city())
         return false;
     if (is_human(city.owner)) {
         const int type = units[settler].type;
