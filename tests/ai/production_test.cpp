@@ -130,6 +130,50 @@ TEST_F(Production, DiplomatsGoWhereTheAdvancesAre)
     EXPECT_EQ(score(rank_diplomats_and_caravans, situation(city)), 10 * 5);
 }
 
+TEST_F(Production, CaravansAreWantedWhereRoutesAreFew)
+{
+    unit_types[Caravan].role = UnitRole::Trade;
+    allow_unit(Caravan);
+    const int city = guarded_city(rival, 10);
+    ASSERT_EQ(situation(city).calc.trade, 1); // the road on the city's square
+    struct Case {
+        int expansion, routes;
+        CityFlags flags;
+        bool barracks;
+        int score;
+    };
+    for (const Case c : {
+             Case{0, 0, {}, false, 10 * 10},
+             Case{0, 0, {}, true, 10 * 10 + 10 * 10 / 4},
+             Case{-5, 0, {}, false, 10 * (10 - 10 * 1 / 10)},
+             Case{-5, 2, {}, false, 10 * (10 - 1 + 4)},
+             Case{-5, 3, {}, false, 10 * (10 + 6)},
+             Case{0, 0, CityFlag::SupportsCaravan, false, unwanted},
+         }) {
+        tribes[nations[rival].tribe].personality[Trait::Expansion] = wrap_i8(c.expansion);
+        cities[city].route_count = wrap_u8(c.routes);
+        cities[city].flags = c.flags;
+        set_city_improvement(city, ImprovementId::Barracks, c.barracks);
+        EXPECT_EQ(score(rank_diplomats_and_caravans, situation(city)), c.score) << c.routes;
+    }
+
+    // The player's automatic cities leave caravans to the player.
+    const int own = guarded_city(human, 30);
+    EXPECT_EQ(score(rank_diplomats_and_caravans, situation(own)), 10 * 10);
+    cities[own].flags.set(CityFlag::AutoBuild);
+    EXPECT_EQ(score(rank_diplomats_and_caravans, situation(own)), unwanted);
+}
+
+TEST_F(Production, ADiplomatWithoutATargetStaysHomeWhenOneIsAlreadyOut)
+{
+    allow_unit(Diplomat);
+    const int city = guarded_city(rival, 10);
+    guarded_city(rival, 20);
+    EXPECT_EQ(score(rank_diplomats_and_caravans, situation(city)), 10 * 11);
+    place_unit(Diplomat, rival, 30, 10);
+    EXPECT_EQ(score(rank_diplomats_and_caravans, situation(city)), unwanted);
+}
+
 TEST_F(Production, AWonderWaitsForAShrineAndIsThenSeenThrough)
 {
     allow(wonder_improvement(WonderId::TwoAdvances));
