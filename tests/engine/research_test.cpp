@@ -112,6 +112,8 @@ TEST_F(Research, CostFollowsTheMapTheRulesAndTheScenario)
              .flags = GameFlag::Scenario,
              .paradigm = 15,
              .cost = 220},
+             // a scenario that keeps the neutral pace leaves it to the rules: 12 * 5 / 10 = 6, + 10 * 4 / 20 = 8
+             Case{.known = 10, .leader_known = 10, .flags = GameFlag::Scenario, .rules_factor = 5, .cost = 80},
              // the leader's researched advances count too: 11, + 10 * 8 / 20 = 15
              Case{.known = 10, .leader_known = 8, .leader_researched = 4, .cost = 150},
              // trailing at the easiest level costs nothing: 14, + 10 * 10 / 20 = 19
@@ -256,8 +258,9 @@ TEST_F(Research, AnAdviserSeesThePlayerThroughTheWholeTree)
 
     for (int advance = 0; advance < AdvanceId::Future; ++advance)
         EXPECT_TRUE(knows_advance(human, advance)) << advance;
-    for (const char* key : {"FIRSTQOR", "NEWXFORM", "NEWFORTRESS", "NEWAIRLIFT", "NEWRAILROAD", "NEWFARMLAND",
-                            "NEWPARADROP", "AUTOMONARCHY", "REPUBLIC", "RAILROADS", "TRADE", "ENDWONDER"})
+    for (const char* key :
+         {"FIRSTQOR", "NEWXFORM", "NEWFORTRESS", "NEWAIRLIFT", "NEWRAILROAD", "NEWFARMLAND", "NEWPARADROP",
+          "AUTOMONARCHY", "REPUBLIC", "RAILROADS", "TRADE", "ENDWONDER", "FARMLAND", "SEAFARING", "WRITING"})
         EXPECT_EQ(advised.times_shown(key), 1) << key;
     EXPECT_EQ(advised.times_shown("AUTOREV"), 3);
 
