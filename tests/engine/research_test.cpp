@@ -319,5 +319,56 @@ TEST_F(Research, AnAdvanceIsWorthMoreToThoseWhoNeedIt)
     EXPECT_EQ(rate_advance(rival, sailing), 5 - 2 + 1 - 1);
 }
 
+TEST_F(Research, AComputerWeighsWhatAnAdvanceOpensAndWhoHasIt)
+{
+    using namespace AdvanceId;
+    constexpr int pots = Earthenware;
+    for (const int type :
+         {UnitTypeId::Galley, UnitTypeId::Carrack, UnitTypeId::Merchantman, UnitTypeId::Troopship, UnitTypeId::Bomber})
+        unit_types[type].prereq = Never;
+    for (Improvement& improvement : improvements)
+        improvement.prereq = Never;
+    for (const int later : {Fusion, Computing, Industry, Academies, Clockwork, OceanSailing, OrbitalFlight})
+        advances[later] = {.exists = true, .prereq1 = None, .prereq2 = None};
+    wonder_expiry.fill(none);
+    advances[pots].ai_value = 4;
+    advances[pots].modifier = 0;
+    nations[rival].tribe = TribeId::Maya;
+    tribes[TribeId::Maya].personality = {};
+
+    EXPECT_EQ(rate_advance(rival, pots), 4 + 1); // nobody knows it yet
+    improvements[ImprovementId::Dockyard].prereq = pots;
+    nations[rival].ship_count = 9;
+    EXPECT_EQ(rate_advance(rival, pots), 5 + 9 / 4);
+
+    // Only a computer answers the humans' space race.
+    teach(human, {OrbitalFlight});
+    improvements[ImprovementId::ShipComponent].prereq = pots;
+    advances[Fusion].prereq1 = pots;
+    EXPECT_EQ(rate_advance(rival, pots), 7 + 3 + 2);
+    EXPECT_EQ(rate_advance(human, pots), 4 + 1);
+
+    // The end of a human's wonder is worth seeking, the end of one's own worth avoiding.
+    wonder_expiry[WonderId::Delight] = wonder_expiry[WonderId::CityTrade] = pots;
+    game.wonder_city[WonderId::Delight] = wrap_i16(place_city(human, 10, 10));
+    EXPECT_EQ(rate_advance(rival, pots), 12 + 2);
+    game.wonder_city[WonderId::CityTrade] = wrap_i16(place_city(rival, 30, 10));
+    EXPECT_EQ(rate_advance(rival, pots), 14 - 2);
+
+    // Once a human knows the bomber's advance, the wonders are over and the advance is no novelty.
+    unit_types[UnitTypeId::Bomber].prereq = pots;
+    teach(human, {pots});
+    EXPECT_EQ(rate_advance(rival, pots), 12 + 5 - 1 - 2 + 2);
+
+    teach(rival, {Academies});
+    advances[Computing].prereq1 = pots;
+    EXPECT_EQ(rate_advance(rival, pots), 16 + 0 + 1);
+    teach(rival, {Clockwork});
+    advances[Industry].prereq1 = pots;
+    EXPECT_EQ(rate_advance(rival, pots), 17 + 1);
+    teach(rival, {OceanSailing});
+    EXPECT_EQ(rate_advance(rival, pots), 18 + 1);
+}
+
 } // namespace
 } // namespace qor
