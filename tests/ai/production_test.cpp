@@ -2,6 +2,7 @@
 #include "ai/production/city_prefs.h"
 #include "ai/production/city_production.h"
 #include "base/files.h"
+#include "model/map/bodies.h"
 #include "model/map/squares.h"
 #include "model/map/tiles.h"
 #include "model/nations/treaties.h"
@@ -128,6 +129,94 @@ TEST_F(Production, DiplomatsGoWhereTheAdvancesAre)
     place_city(third, 40, 10);
     nations[third].advance_count = 6;
     EXPECT_EQ(score(rank_diplomats_and_caravans, situation(city)), 10 * 5);
+}
+
+TEST_F(Production, CaravansAreWantedWhereRoutesAreFew)
+{
+    unit_types[Caravan].role = UnitRole::Trade;
+    allow_unit(Caravan);
+    const int city = guarded_city(rival, 10);
+    ASSERT_EQ(situation(city).calc.trade, 1); // the road on the city's square
+    struct Case {
+        int expansion, routes;
+        CityFlags flags;
+        bool barracks;
+        int score;
+    };
+    for (const Case c : {
+             Case{0, 0, {}, false, 10 * 10},
+             Case{0, 0, {}, true, 10 * 10 + 10 * 10 / 4},
+             Case{-5, 0, {}, false, 10 * (10 - 10 * 1 / 10)},
+             Case{-5, 2, {}, false, 10 * (10 - 1 + 4)},
+             Case{-5, 3, {}, false, 10 * (10 + 6)},
+             Case{0, 0, CityFlag::SupportsCaravan, false, unwanted},
+         }) {
+        tribes[nations[rival].tribe].personality[Trait::Expansion] = wrap_i8(c.expansion);
+        cities[city].route_count = wrap_u8(c.routes);
+        cities[city].flags = c.flags;
+        set_city_improvement(city, ImprovementId::Barracks, c.barracks);
+        EXPECT_EQ(score(rank_diplomats_and_caravans, situation(city)), c.score) << c.routes;
+    }
+
+    // The player's automatic cities leave caravans to the player.
+    const int own = guarded_city(human, 30);
+    EXPECT_EQ(score(rank_diplomats_and_caravans, situation(own)), 10 * 10);
+    cities[own].flags.set(CityFlag::AutoBuild);
+    EXPECT_EQ(score(rank_diplomats_and_caravans, situation(own)), unwanted);
+}
+
+TEST_F(Production, ADiplomatWithoutATargetStaysHomeWhenOneIsAlreadyOut)
+{
+    allow_unit(Diplomat);
+    const int city = guarded_city(rival, 10);
+    guarded_city(rival, 20);
+    EXPECT_EQ(score(rank_diplomats_and_caravans, situation(city)), 10 * 11);
+    place_unit(Diplomat, rival, 30, 10);
+    EXPECT_EQ(score(rank_diplomats_and_caravans, situation(city)), unwanted);
+}
+
+TEST_F(Production, ShipsAreBuiltOnlyForWatersWorthSailing)
+{
+    constexpr int water = 2;
+    for (const auto& [type, role] : {std::pair{Galley, UnitRole::NavalCombat}, {Troopship, UnitRole::SeaTransport}}) {
+        unit_types[type] = {.obsolete_by = none,
+                            .domain = Domain::Sea,
+                            .moves = cosmic.road_multiplier,
+                            .defence = 1,
+                            .hit_points = 10,
+                            .firepower = 1,
+                            .cost = 4,
+                            .capacity = 2,
+                            .role = wrap_u8(role),
+                            .prereq = none};
+    }
+    const int city = guarded_city(rival, 10);
+    paint_terrain(Terrain::Ocean, 12, 0, 20, map_height - 1);
+    cities[city].flags = {CityFlag::Coastal, CityFlag::OnLargeWater};
+    nations[rival].body_units[1] = 4;
+    const auto best_ship = [city] {
+        Ranking best;
+        rank_military_units(situation(city), best);
+        return best.military.item;
+    };
+
+    // A sea touching one land mass is for warships only, and only when it is large enough.
+    EXPECT_EQ(best_ship(), Galley);
+    map_bodies[water].water_tiles = 47;
+    EXPECT_EQ(best_ship(), no_item);
+    map_bodies[water].water_tiles = 48;
+    nations[rival].body_units[1] = 3; // too few units at home yet
+    EXPECT_EQ(best_ship(), no_item);
+    nations[rival].body_units[1] = 4;
+    unit_types[Galley].prereq = AdvanceId::Never;
+    EXPECT_EQ(best_ship(), no_item);
+    set_bodies_touch(3, water);
+    EXPECT_EQ(best_ship(), Troopship);
+    for (const auto [x, y] : all_squares()) {
+        if (tile_body(x, y) == water)
+            set_tile_body(x, y, overflow_body);
+    }
+    EXPECT_EQ(best_ship(), no_item);
 }
 
 TEST_F(Production, AWonderWaitsForAShrineAndIsThenSeenThrough)

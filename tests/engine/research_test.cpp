@@ -1,8 +1,12 @@
+#include "base/numbers.h"
+#include "base/random.h"
+#include "engine/research/advance_news.h"
 #include "engine/research/research.h"
 #include "engine/research/research_choice.h"
 #include "harness/headless_rules.h"
 #include "model/cities/city_queries.h"
 #include "model/nations/advances.h"
+#include "model/text/substitution.h"
 #include "support/rules/rules_test.h"
 
 #include <gmock/gmock.h>
@@ -63,6 +67,117 @@ TEST_F(Research, CostFollowsKnowledgeDifficultyAndTheLeader)
     game.game_flags.set(GameFlag::Scenario);
     scenario.research_factor = 3200;
     EXPECT_EQ(research_cost(rival), 32000);
+}
+
+TEST_F(Research, CostFollowsTheMapTheRulesAndTheScenario)
+{
+    struct Case {
+        int nation = rival, difficulty = 2, known = 0, researched = 0, leader_known = 0, leader_researched = 0;
+        int turn = 1;
+        GameFlags flags{};
+        int year_step = 0, paradigm = 10, rules_factor = 10;
+        int cost = 0;
+    };
+    game.advance_count = 67;
+    for (const Case c : {
+             // 12, + 5 * 9 / 20 = 14, * 5 / 4 = 17
+             Case{.nation = human,
+             .difficulty = 3,
+             .known = 5,
+             .leader_known = 5,
+             .turn = 10,
+             .flags = GameFlag::LargeMap,
+             .cost = 85},
+             // 13 - 1 + (25 - 160 / 8) = 17, + 12 = 29, * 4 / 5 = 23
+             Case{.difficulty = 1,
+             .known = 25,
+             .leader_known = 30,
+             .turn = 160,
+             .flags = GameFlag::SmallMap,
+             .cost = 575},
+             // 14 * 5 / 10 = 7, + 2 * 5 / 20 = 7, raised to 11 - 2
+             Case{.nation = human, .difficulty = 4, .known = 2, .leader_known = 2, .rules_factor = 5, .cost = 18},
+             // the leader is not looked at: 12 * 15 / 10 = 18, + 10 * 13 / 20 = 24
+             Case{.known = 8,
+             .researched = 2,
+             .leader_known = 20,
+             .flags = GameFlag::Scenario,
+             .year_step = 1,
+             .paradigm = 15,
+             .cost = 240},
+             // 11 * 15 / 10 = 16, + 10 * 12 / 20 = 22
+             Case{.known = 8,
+             .researched = 2,
+             .leader_known = 20,
+             .flags = GameFlag::Scenario,
+             .paradigm = 15,
+             .cost = 220},
+             // a scenario that keeps the neutral pace leaves it to the rules: 12 * 5 / 10 = 6, + 10 * 4 / 20 = 8
+             Case{.known = 10, .leader_known = 10, .flags = GameFlag::Scenario, .rules_factor = 5, .cost = 80},
+             // the leader's researched advances count too: 11, + 10 * 8 / 20 = 15
+             Case{.known = 10, .leader_known = 8, .leader_researched = 4, .cost = 150},
+             // trailing at the easiest level costs nothing: 14, + 10 * 10 / 20 = 19
+             Case{.difficulty = 0, .known = 10, .leader_known = 12, .cost = 190},
+             // no advance pays as for one: 12, + 0
+             Case{.cost = 12},
+         }) {
+        game.difficulty = c.difficulty;
+        game.turn = c.turn;
+        game.game_flags = c.flags;
+        scenario.year_increment = wrap_i16(c.year_step);
+        scenario.research_factor = wrap_i16(c.paradigm);
+        cosmic.research_factor = wrap_u8(c.rules_factor);
+        nations[human].advance_count = wrap_u8(c.leader_known);
+        nations[human].researched_count = wrap_u8(c.leader_researched);
+        nations[c.nation].advance_count = wrap_u8(c.known);
+        nations[c.nation].researched_count = wrap_u8(c.researched);
+        EXPECT_EQ(research_cost(c.nation), c.cost) << c.cost;
+    }
+}
+
+TEST_F(Research, PrerequisitesInACircleAreWalkedOnce)
+{
+    using namespace AdvanceId;
+    advances[Letters].prereq1 = Bronze;
+    advances[Bronze] = {.exists = true, .prereq1 = Iron, .prereq2 = None};
+    advances[Iron] = {.exists = true, .prereq1 = Letters, .prereq2 = Never};
+    EXPECT_TRUE(advance_requires(Letters, Iron));
+    EXPECT_TRUE(advance_requires(Iron, Bronze));
+    EXPECT_TRUE(advance_requires(Bronze, Bronze));
+    EXPECT_FALSE(advance_requires(Letters, Pantheons));
+    EXPECT_FALSE(advance_requires(None, None));
+}
+
+TEST_F(Research, AComputerPassesOverWorthlessAdvancesWithoutADraw)
+{
+    for (Advance& advance : advances)
+        advance.ai_value = -20;
+    const RandomState before = random_state();
+    EXPECT_EQ(choose_research_ai(rival), AdvanceId::Letters); // the first root of the tree
+    EXPECT_EQ(random_state(), before);
+
+    // A human's adviser keeps skipping a third in a scenario, while the list shows every root.
+    advances[AdvanceId::AncestorRites].ai_value = 50;
+    game.game_flags.set(GameFlag::Scenario);
+    nations[human].advance_count = 2;
+    EXPECT_EQ(choose_research_ai(human), AdvanceId::AncestorRites);
+    nations[human].advance_count = 3;
+    EXPECT_NE(choose_research_ai(human), AdvanceId::AncestorRites);
+    player.answer("RESEARCH", AdvanceId::AncestorRites);
+    EXPECT_EQ(choose_next_research(human), AdvanceId::AncestorRites);
+    EXPECT_THAT(choices_of(player.shown.back()).options, ElementsAre(1, 8, 9, 36, 47, 65, 86));
+    EXPECT_EQ(nations[human].research_goal, AdvanceId::AncestorRites);
+}
+
+TEST_F(Research, TheGoldenAgeIsHailedInTheLastOfEqualCities)
+{
+    for (const int x : {10, 20, 30})
+        place_city(human, x, 10);
+    const RandomState before = random_state();
+    announce_golden_age(human);
+    EXPECT_EQ(random_state(), before); // towns of size 1 draw nothing
+    EXPECT_EQ(string_slots[1], cities[2].name.view());
+    EXPECT_TRUE(player.was_shown("GOLDENAGE"));
 }
 
 TEST_F(Research, TheFirstToReasonGetsASecondAdvance)
@@ -143,8 +258,9 @@ TEST_F(Research, AnAdviserSeesThePlayerThroughTheWholeTree)
 
     for (int advance = 0; advance < AdvanceId::Future; ++advance)
         EXPECT_TRUE(knows_advance(human, advance)) << advance;
-    for (const char* key : {"FIRSTQOR", "NEWXFORM", "NEWFORTRESS", "NEWAIRLIFT", "NEWRAILROAD", "NEWFARMLAND",
-                            "NEWPARADROP", "AUTOMONARCHY", "REPUBLIC", "RAILROADS", "TRADE", "ENDWONDER"})
+    for (const char* key :
+         {"FIRSTQOR", "NEWXFORM", "NEWFORTRESS", "NEWAIRLIFT", "NEWRAILROAD", "NEWFARMLAND", "NEWPARADROP",
+          "AUTOMONARCHY", "REPUBLIC", "RAILROADS", "TRADE", "ENDWONDER", "FARMLAND", "SEAFARING", "WRITING"})
         EXPECT_EQ(advised.times_shown(key), 1) << key;
     EXPECT_EQ(advised.times_shown("AUTOREV"), 3);
 
@@ -201,6 +317,57 @@ TEST_F(Research, AnAdvanceIsWorthMoreToThoseWhoNeedIt)
     nations[human].advance_count = 2;
     teach(rival, {AdvanceId::Seamanship});
     EXPECT_EQ(rate_advance(rival, sailing), 5 - 2 + 1 - 1);
+}
+
+TEST_F(Research, AComputerWeighsWhatAnAdvanceOpensAndWhoHasIt)
+{
+    using namespace AdvanceId;
+    constexpr int pots = Earthenware;
+    for (const int type :
+         {UnitTypeId::Galley, UnitTypeId::Carrack, UnitTypeId::Merchantman, UnitTypeId::Troopship, UnitTypeId::Bomber})
+        unit_types[type].prereq = Never;
+    for (Improvement& improvement : improvements)
+        improvement.prereq = Never;
+    for (const int later : {Fusion, Computing, Industry, Academies, Clockwork, OceanSailing, OrbitalFlight})
+        advances[later] = {.exists = true, .prereq1 = None, .prereq2 = None};
+    wonder_expiry.fill(none);
+    advances[pots].ai_value = 4;
+    advances[pots].modifier = 0;
+    nations[rival].tribe = TribeId::Maya;
+    tribes[TribeId::Maya].personality = {};
+
+    EXPECT_EQ(rate_advance(rival, pots), 4 + 1); // nobody knows it yet
+    improvements[ImprovementId::Dockyard].prereq = pots;
+    nations[rival].ship_count = 9;
+    EXPECT_EQ(rate_advance(rival, pots), 5 + 9 / 4);
+
+    // Only a computer answers the humans' space race.
+    teach(human, {OrbitalFlight});
+    improvements[ImprovementId::ShipComponent].prereq = pots;
+    advances[Fusion].prereq1 = pots;
+    EXPECT_EQ(rate_advance(rival, pots), 7 + 3 + 2);
+    EXPECT_EQ(rate_advance(human, pots), 4 + 1);
+
+    // The end of a human's wonder is worth seeking, the end of one's own worth avoiding.
+    wonder_expiry[WonderId::Delight] = wonder_expiry[WonderId::CityTrade] = pots;
+    game.wonder_city[WonderId::Delight] = wrap_i16(place_city(human, 10, 10));
+    EXPECT_EQ(rate_advance(rival, pots), 12 + 2);
+    game.wonder_city[WonderId::CityTrade] = wrap_i16(place_city(rival, 30, 10));
+    EXPECT_EQ(rate_advance(rival, pots), 14 - 2);
+
+    // Once a human knows the bomber's advance, the wonders are over and the advance is no novelty.
+    unit_types[UnitTypeId::Bomber].prereq = pots;
+    teach(human, {pots});
+    EXPECT_EQ(rate_advance(rival, pots), 12 + 5 - 1 - 2 + 2);
+
+    teach(rival, {Academies});
+    advances[Computing].prereq1 = pots;
+    EXPECT_EQ(rate_advance(rival, pots), 16 + 0 + 1);
+    teach(rival, {Clockwork});
+    advances[Industry].prereq1 = pots;
+    EXPECT_EQ(rate_advance(rival, pots), 17 + 1);
+    teach(rival, {OceanSailing});
+    EXPECT_EQ(rate_advance(rival, pots), 18 + 1);
 }
 
 } // namespace

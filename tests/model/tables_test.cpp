@@ -1,3 +1,4 @@
+#include "base/numbers.h"
 #include "model/calendar.h"
 #include "model/cities/city_queries.h"
 #include "model/map/tiles.h"
@@ -11,6 +12,8 @@
 #include "model/units/stacks.h"
 #include "model/units/unit_queries.h"
 #include "support/rules/rules_test.h"
+
+#include <algorithm>
 
 namespace qor {
 namespace {
@@ -151,6 +154,87 @@ TEST_F(Tables, GoalsLapseAtTheSecondAgeingUnlessSecondary)
     EXPECT_EQ(ai_goal_priority(third, 8, 8, UnitRole::Attack), 0);
     EXPECT_EQ(nations[third].ai_goals.front().priority, 7);
     EXPECT_EQ(nations[third].ai_goals.back().x, 46);
+}
+
+int copies_of_goal(int nation, int x, int y, int kind)
+{
+    return static_cast<int>(
+        std::count_if(nations[nation].ai_goals.begin(), nations[nation].ai_goals.end(),
+                      [&](const AiGoal& goal) { return goal.x == x && goal.y == y && goal.kind == kind; }));
+}
+
+TEST_F(Tables, AGoalIsKeptOnceAndRenewedByAFreshCopy)
+{
+    add_ai_goal(rival, 4, 4, UnitRole::Attack, 3);
+    add_ai_goal(rival, 4, 4, UnitRole::Attack, 3);
+    add_ai_goal(rival, 4, 4, UnitRole::Attack, 2);
+    EXPECT_EQ(copies_of_goal(rival, 4, 4, UnitRole::Attack), 1);
+
+    age_ai_goals(rival);
+    add_ai_goal(rival, 4, 4, UnitRole::Attack, 2);
+    EXPECT_EQ(copies_of_goal(rival, 4, 4, UnitRole::Attack), 2);
+    EXPECT_EQ(ai_goal_priority(rival, 4, 4, UnitRole::Attack), 3); // the marked copy, by its magnitude
+    age_ai_goals(rival);
+    age_ai_goals(rival);
+    EXPECT_EQ(ai_goal_priority(rival, 4, 4, UnitRole::Attack), 0);
+}
+
+TEST_F(Tables, ASecondaryGoalPushesOutTheLastSlotEvenWhenAnotherIsEmpty)
+{
+    auto& goals = nations[rival].ai_secondary_goals;
+    for (int i = 0; i < 16; ++i)
+        add_secondary_ai_goal(rival, 2 * i, 0, UnitRole::Defend, 2);
+    drop_secondary_ai_goals_near(rival, UnitRole::Attack, 10, 0, 4); // another kind
+    drop_secondary_ai_goals_near(rival, UnitRole::Defend, 10, 0, 0);
+    EXPECT_EQ(goals[5].kind, GoalKind::Empty);
+    EXPECT_EQ(goals[5].priority, 0);
+
+    add_secondary_ai_goal(rival, 40, 0, UnitRole::Defend, 3);
+    EXPECT_EQ(goals[0].x, 40);
+    EXPECT_EQ(goals[6].kind, GoalKind::Empty);
+    EXPECT_EQ(goals[15].x, 28); // the goal at x 30 is lost
+    add_secondary_ai_goal(rival, 42, 0, UnitRole::Defend, 1);
+    EXPECT_EQ(goals[6].x, 42); // an empty slot takes a goal of any priority
+}
+
+TEST_F(Tables, PostingAGoalSendsFreeWarshipsAndFightersInTheirOwnTurnOnly)
+{
+    using namespace UnitTypeId;
+    for (const auto& [type, role] : {std::pair{Riders, UnitRole::NavalCombat},
+                                     {Chariots, UnitRole::AirSuperiority},
+                                     {Knights, UnitRole::Attack}}) {
+        unit_types[type] = {.moves = 6, .role = wrap_u8(role)};
+    }
+    unit_types[Paladins] = {.moves = 250, .role = UnitRole::NavalCombat};
+    paint_terrain(Terrain::Ocean, 50, 0, 60, map_height - 1);
+    game.moving_nation = rival;
+    // Four half-steps east is a real distance of 3, which takes 6 move points there and back.
+    const int ram = place_unit(Riders, rival, 10, 10);
+    const int fighter = place_unit(Chariots, rival, 10, 12);
+    const int tired = place_unit(Riders, rival, 10, 14);
+    units[tired].moves_spent = 1;
+    const int knight = place_unit(Knights, rival, 10, 16);
+    const int at_sea = place_unit(Paladins, rival, 54, 10);
+    const int players = place_unit(Riders, human, 12, 10);
+
+    add_ai_goal(rival, 14, 10, UnitRole::NavalCombat, 2);
+    add_ai_goal(rival, 14, 12, UnitRole::AirSuperiority, 2);
+    add_ai_goal(rival, 14, 14, UnitRole::NavalCombat, 2);
+    add_ai_goal(rival, 14, 16, UnitRole::Attack, 2);
+    EXPECT_EQ(units[ram].orders, UnitOrder::GoTo);
+    EXPECT_EQ(units[ram].goto_x, 14);
+    EXPECT_EQ(units[ram].goto_y, 10);
+    EXPECT_EQ(units[fighter].orders, UnitOrder::GoTo);
+    EXPECT_EQ(units[fighter].goto_y, 12);
+    for (const int unit : {tired, knight, at_sea, players})
+        EXPECT_EQ(units[unit].orders, UnitOrder::None) << unit;
+
+    units[ram].orders = UnitOrder::None;
+    game.moving_nation = human;
+    add_ai_goal(rival, 12, 10, UnitRole::NavalCombat, 2);
+    add_ai_goal(human, 14, 10, UnitRole::NavalCombat, 2);
+    EXPECT_EQ(units[ram].orders, UnitOrder::None);
+    EXPECT_EQ(units[players].orders, UnitOrder::None);
 }
 
 TEST_F(Tables, TheCalendarSkipsYearZeroAndSlowsAfterALaunch)

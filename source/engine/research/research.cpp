@@ -17,6 +17,7 @@ namespace qor {
 namespace {
 
 constexpr int max_research_cost = 32000;
+constexpr int neutral_tenths = 10;
 
 /// Below this many advances research is cheaper; from it on, being ahead of the times costs extra.
 constexpr int early_advances = 20;
@@ -45,6 +46,13 @@ int pace_adjustment(int count)
     if (count >= early_advances)
         adjustment += clamp(count - game.turn / 8, 0, 6);
     return adjustment;
+}
+
+/// A scenario's own pace of research, unless it leaves that to the rules.
+int research_tenths()
+{
+    return in_scenario() && scenario.research_factor != neutral_tenths ? scenario.research_factor
+                                                                       : cosmic.research_factor;
 }
 
 int scale_to_world(int factor)
@@ -79,7 +87,7 @@ int research_cost(int nation)
     int factor = is_human(nation) ? 2 * level + 6 : 14 - level;
     if (!in_scenario() || scenario.year_increment == 0)
         factor += pace_adjustment(count);
-    factor = factor * (in_scenario() ? scenario.research_factor : cosmic.research_factor) / 10;
+    factor = factor * research_tenths() / neutral_tenths;
 
     const int surcharge = (3 * factor) >> 2;
     factor += known < early_advances ? known * surcharge / early_advances : surcharge;
