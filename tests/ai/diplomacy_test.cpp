@@ -2,6 +2,7 @@
 #include "ai/diplomacy/meeting.h"
 #include "ai/diplomacy/proposals.h"
 #include "base/random.h"
+#include "engine/city/city_lifecycle.h"
 #include "model/map/tiles.h"
 #include "model/nations/advances.h"
 #include "model/nations/meeting_state.h"
@@ -120,6 +121,33 @@ TEST_F(Diplomacy, ADemandUsesUpTheComputersPatience)
     EXPECT_TRUE(player.was_shown("PATIENCE"));
     meet(true);
     EXPECT_TRUE(player.was_shown("OUTAHERE"));
+}
+
+TEST_F(Diplomacy, ASecretWarPlanKeepsAFriendlyFaceUntilTheNextMeeting)
+{
+    make_rival_menacing();
+    nations[human].military_strength = 200;
+    set_attitude(rival, human, 60);
+    meet(false);
+    EXPECT_TRUE(treaty(rival, human).has(TreatyFlag::WarIntent));
+    EXPECT_FALSE(player.was_shown("TRIBUTE0") || player.was_shown("TRIBUTE1") || player.was_shown("TRIBUTE2"));
+
+    evaluate_diplomatic_agenda(human, rival); // as the foreign minister's report does
+    EXPECT_LE(meeting.attitude, 30);
+    EXPECT_FALSE(meeting.will_demand);
+}
+
+TEST_F(Diplomacy, ANationWithoutCitiesWithdrawsNobody)
+{
+    const int guest = place_unit(UnitTypeId::Militia, rival, 22, 20);
+    const int bystander = place_unit(UnitTypeId::Militia, third, 18, 20);
+    delete_city(1);
+    open_talks();
+    EXPECT_FALSE(answer_proposal(human, rival, Proposal::DemandWithdrawal));
+    EXPECT_EQ(units[guest].x, 22);
+    EXPECT_EQ(units[bystander].x, 18);
+    EXPECT_TRUE(player.was_shown("NOVIOLATORS"));
+    expect_invariants();
 }
 
 TEST_F(Diplomacy, AnAdvanceOnceGivenIsNoLongerWanted)
