@@ -2,6 +2,7 @@
 #include "ai/diplomacy/meeting.h"
 #include "ai/diplomacy/proposals.h"
 #include "base/random.h"
+#include "engine/city/city_lifecycle.h"
 #include "model/map/tiles.h"
 #include "model/nations/advances.h"
 #include "model/nations/meeting_state.h"
@@ -65,6 +66,49 @@ TEST_F(Diplomacy, EveryNumberedVariantHasItsText)
     close_text_file();
 }
 
+TEST_F(Diplomacy, TheMenuOffersWhatTheTreatyAllows)
+{
+    using enum TreatyFlag;
+    const auto offered = [this] {
+        diplomacy_menu(human, rival);
+        std::vector<int> ids;
+        for (const Question::Item& item : player.shown.back().items) {
+            if (const auto* option = std::get_if<Question::Option>(&item))
+                ids.push_back(option->id);
+        }
+        return ids;
+    };
+    struct Case {
+        TreatyFlags word;
+        int government;
+        std::vector<int> ids;
+    };
+    const Case cases[] = {
+        {Peace, Government::Starting, {0, 1, 4, 5, 7, 8}},
+        {{Peace, RecentTreaty}, Government::Starting, {0, 1, 4, 7, 8}},
+        {Alliance, Government::Starting, {0, 3, 6, 7, 8}},
+        {Ceasefire, Government::Starting, {0, 2, 4, 7, 8}},
+        {War, Government::Republic, {0, 2, 7, 8}},
+    };
+    for (const Case& c : cases) {
+        clear_treaty_flags(human, rival, {Ceasefire, Peace, Alliance, War, RecentTreaty});
+        set_treaty_flags(human, rival, c.word);
+        nations[human].government = wrap_u8(c.government);
+        EXPECT_EQ(offered(), c.ids) << c.government;
+    }
+}
+
+TEST_F(Diplomacy, NuclearFearShrinksWithEveryBrokenTreatyButNeverDividesByZero)
+{
+    nations[human].units_alive[UnitTypeId::NuclearMissile] = 1;
+    for (const auto& [reputation, fear] : {std::pair{0, 4}, {1, 4}, {3, 2}, {9, 1}}) {
+        nations[human].reputation = wrap_u8(reputation);
+        evaluate_diplomatic_agenda(human, rival);
+        EXPECT_EQ(meeting.fear, fear) << reputation;
+        EXPECT_FALSE(meeting.will_demand);
+    }
+}
+
 TEST_F(Diplomacy, EachFurtherCoinBuysLessGoodwill)
 {
     for (const auto& [gold, goodwill] : {std::pair{0, 0}, {49, 4}, {50, 5}, {150, 11}, {250, 16}})
@@ -120,6 +164,33 @@ TEST_F(Diplomacy, ADemandUsesUpTheComputersPatience)
     EXPECT_TRUE(player.was_shown("PATIENCE"));
     meet(true);
     EXPECT_TRUE(player.was_shown("OUTAHERE"));
+}
+
+TEST_F(Diplomacy, ASecretWarPlanKeepsAFriendlyFaceUntilTheNextMeeting)
+{
+    make_rival_menacing();
+    nations[human].military_strength = 200;
+    set_attitude(rival, human, 60);
+    meet(false);
+    EXPECT_TRUE(treaty(rival, human).has(TreatyFlag::WarIntent));
+    EXPECT_FALSE(player.was_shown("TRIBUTE0") || player.was_shown("TRIBUTE1") || player.was_shown("TRIBUTE2"));
+
+    evaluate_diplomatic_agenda(human, rival); // as the foreign minister's report does
+    EXPECT_LE(meeting.attitude, 30);
+    EXPECT_FALSE(meeting.will_demand);
+}
+
+TEST_F(Diplomacy, ANationWithoutCitiesWithdrawsNobody)
+{
+    const int guest = place_unit(UnitTypeId::Militia, rival, 22, 20);
+    const int bystander = place_unit(UnitTypeId::Militia, third, 18, 20);
+    delete_city(1);
+    open_talks();
+    EXPECT_FALSE(answer_proposal(human, rival, Proposal::DemandWithdrawal));
+    EXPECT_EQ(units[guest].x, 22);
+    EXPECT_EQ(units[bystander].x, 18);
+    EXPECT_TRUE(player.was_shown("NOVIOLATORS"));
+    expect_invariants();
 }
 
 TEST_F(Diplomacy, AnAdvanceOnceGivenIsNoLongerWanted)

@@ -227,6 +227,30 @@ TEST_F(Lifecycle, BreakingAPeaceDrawsInTheVictimsAlly)
     EXPECT_EQ(get_attitude(third, human), 100);
 }
 
+TEST_F(Lifecycle, AGreatPowerPaysDoubleForEachTreatyItBreaksUnasked)
+{
+    game.power_rank[human] = 7;
+    nations[human].city_count = 5;
+    for (const int instigator : {none, third}) {
+        nations[human].reputation = 0;
+        set_treaty_flags(human, rival, {TreatyFlag::Contact, TreatyFlag::Ceasefire, TreatyFlag::Peace});
+        break_treaty(human, rival, instigator);
+        EXPECT_EQ(nations[human].reputation, instigator == none ? 4 : 2);
+    }
+    EXPECT_EQ(nations[third].breach_credit[human], 1);
+    EXPECT_EQ(get_attitude(third, human), 50 - 15);
+}
+
+TEST_F(Lifecycle, AnAttackBetweenComputersCallsNoAlliesIn)
+{
+    set_treaty_flags(rival, third, {TreatyFlag::Contact, TreatyFlag::War});
+    set_treaty_flags(rival, human, {TreatyFlag::Contact, TreatyFlag::Alliance});
+    set_treaty_flags(human, third, TreatyFlag::Contact);
+    activate_allies(rival, third);
+    EXPECT_FALSE(at_war(human, third));
+    EXPECT_FALSE(player.was_shown("ALLYHELPS") || player.was_shown("ACTIVATEALLY"));
+}
+
 TEST_F(Lifecycle, BreakingAnAllianceKeepsThePeaceAndSendsUnitsHome)
 {
     place_city(human, 10, 10);

@@ -137,6 +137,40 @@ TEST_F(Tables, TreatiesImplyAndExcludeEachOther)
         EXPECT_EQ(attitude_level(attitude), level);
 }
 
+TEST_F(Tables, WarIsWantedOnlyWithoutPeaceAndPatienceIsShortestInWar)
+{
+    using enum TreatyFlag;
+    struct Case {
+        TreatyFlags word;
+        int attitude;
+        bool wants_war;
+        int patience; // with a reputation wonder on the human's side too
+    };
+    const Case cases[] = {
+        {{}, 90, false, 2},
+        {Contact, 49, false, 3},
+        {Contact, 50, true, 3},
+        {{Contact, Ceasefire}, 70, true, 2},
+        {{Contact, Peace}, 24, false, 5},
+        {{Contact, Peace}, 61, false, 3},
+        {{Contact, Alliance}, 90, false, 5},
+        {{Contact, War}, 0, true, 2},
+    };
+    place_city(human, 10, 10);
+    for (const Case& c : cases) {
+        clear_treaty_flags(human, rival, {Contact, Ceasefire, Peace, Alliance, War});
+        set_treaty_flags(human, rival, c.word);
+        set_attitude(rival, human, c.attitude);
+        meeting.attitude = c.attitude;
+        EXPECT_EQ(wants_war(rival, human), c.wants_war) << c.attitude;
+        game.wonder_city[WonderId::Reputation] = none;
+        const int plain = patience_limit(human, rival);
+        game.wonder_city[WonderId::Reputation] = 0;
+        EXPECT_EQ(patience_limit(human, rival), c.patience) << c.attitude;
+        EXPECT_EQ(plain, at_war(human, rival) ? 2 : c.patience - 1) << c.attitude;
+    }
+}
+
 TEST_F(Tables, GoalsLapseAtTheSecondAgeingUnlessSecondary)
 {
     add_ai_goal(rival, 4, 4, UnitRole::Attack, 3);

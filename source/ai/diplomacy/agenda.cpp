@@ -277,10 +277,9 @@ private:
 
     void consider_secret_war() const
     {
+        // Between meetings the plan stands, so that the reports keep showing the friendly face that hides it.
         if (meeting.first_pass || betrayals() > 6)
             meeting.war_plan = would_rather_attack();
-        else if (!meeting.in_progress)
-            meeting.war_plan = false; // left over from talks with some other nation
         if (!meeting.war_plan)
             return;
         meeting.will_demand = false;
