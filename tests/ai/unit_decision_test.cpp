@@ -245,6 +245,35 @@ TEST_F(UnitDecision, EmptyTransportClaimsAPortThatNoOtherThenTakes)
     EXPECT_NE(units[second].ai_tag, AiTag::ToPort);
 }
 
+TEST_F(UnitDecision, TransportInAnAlliesCityGivesUpItsPortClaim)
+{
+    paint_terrain(Terrain::Ocean, 0, 0, 79, 19);
+    place_city(third, 10, 20);
+    set_treaty_flags(rival, third, TreatyFlag::Alliance);
+    const int ship = place_unit(UnitTypeId::Galley, rival, 10, 20);
+    units[ship].aux = wrap_u8(~5); // the claim on a port that lies elsewhere
+    decide(ship);
+    EXPECT_EQ(units[ship].aux, game.turn & 7);
+}
+
+TEST_F(UnitDecision, AttackerInAForeignFortressHoldsOnlyWhenItsKindIsOutdated)
+{
+    // Far from any city, on land that a fourth nation rules, with nobody about.
+    unit_types[UnitTypeId::Catapult].obsolete_by = none;
+    for (const bool outdated : {false, true}) {
+        if (outdated) {
+            unit_types[UnitTypeId::Catapult].obsolete_by = AdvanceId::Bridges;
+            teach(human, {AdvanceId::Bridges});
+        }
+        const int x = outdated ? 40 : 20;
+        set_tile_improvements(x, 20, TileFlag::Fortress, true);
+        set_tile_territory(x, 20, 4);
+        const int catapult = place_unit(UnitTypeId::Catapult, rival, x, 20);
+        decide(catapult);
+        EXPECT_EQ(units[catapult].orders != UnitOrder::ComputerStep, outdated);
+    }
+}
+
 TEST_F(UnitDecision, PaidRansomDispersesTheBarbarians)
 {
     place_city(human, 10, 20, 6);
