@@ -286,6 +286,24 @@ TEST_F(UnitDecision, PaidRansomDispersesTheBarbarians)
     EXPECT_EQ(game.unit_count, 0);
 }
 
+TEST_F(UnitDecision, TheLeadingHumanIsAskedAllItHasOrMore)
+{
+    for (int city = 0; city < 5; ++city)
+        place_city(human, 10 + 8 * city, 20, 6);
+    game.power_rank[human] = strongest_rank;
+    game.year = 1000;
+
+    nations[human].treasury = 950; // rounded down, less than a thousand: one more than it has
+    EXPECT_TRUE(steps_to(place_unit(UnitTypeId::Riders, barbarians, 12, 20), {10, 20}));
+    EXPECT_EQ(number_slots[0], 951);
+    EXPECT_FALSE(player.was_shown("RANSOMCITY"));
+
+    nations[human].treasury = 1250;
+    player.answer("RANSOMCITY", 1);
+    EXPECT_TRUE(decide(place_unit(UnitTypeId::Riders, barbarians, 20, 20)));
+    EXPECT_EQ(nations[human].treasury, 50);
+}
+
 TEST_F(UnitDecision, BarbarianShipRemovedAtTheBeachEndsTheStep)
 {
     paint_terrain(Terrain::Ocean, 0, 0, 79, 19);
