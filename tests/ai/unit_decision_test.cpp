@@ -39,6 +39,22 @@ TEST_F(UnitDecision, OnlyDefenderGarrisonsAndAdoptsItsCity)
     EXPECT_EQ(moves_left(guard), 0);
 }
 
+TEST_F(UnitDecision, ASpareDefenderLeavesOnlyWhenTheCityHasMoreThanItWants)
+{
+    nations[rival].body_policy[1] = ContinentPolicy::Attack; // one defender for every four citizens, and one more
+    for (const int better : {1, 2}) {
+        const int x = 10 + 20 * better;
+        const int city = place_city(rival, x, 10, 4);
+        for (int count = 0; count < better; ++count)
+            units[place_unit(UnitTypeId::Musketeers, rival, x, 10)].orders = UnitOrder::Fortified;
+        const int spare = place_unit(UnitTypeId::Spearmen, rival, x, 10); // never the best, even dug in
+        decide(spare);
+        const bool stays = better == 1;
+        EXPECT_EQ(units[spare].ai_tag == AiTag::Holding, stays) << better;
+        EXPECT_EQ(units[spare].home(), stays ? city : none) << better;
+    }
+}
+
 TEST_F(UnitDecision, DamagedUnitEntersTheCityBesideIt)
 {
     place_city(rival, 10, 10);
