@@ -88,6 +88,19 @@ TEST_F(UnitDecision, AttacksOnlyWithGoodOddsAndMovesToSpare)
     EXPECT_FALSE(steps_to(place_unit(UnitTypeId::Catapult, rival, 32, 10), {30, 10}));
 }
 
+TEST_F(UnitDecision, TheRichestPreyIsStillAttacked)
+{
+    // The value of a stack of costly units runs far past what a 16-bit score holds.
+    int x = 10;
+    for (const int cost : {20, 60, 150, 200, 250}) {
+        unit_types[UnitTypeId::Militia].cost = wrap_u8(cost);
+        for (int count = 0; count < 3; ++count)
+            place_unit(UnitTypeId::Militia, third, x, 10);
+        EXPECT_TRUE(steps_to(place_unit(UnitTypeId::Tanks, rival, x + 2, 10), {x, 10})) << cost;
+        x += 12;
+    }
+}
+
 TEST_F(UnitDecision, PartnersDiplomatNearOwnCityIsChasedOff)
 {
     place_city(rival, 16, 10);
