@@ -163,5 +163,14 @@ TEST_F(Planning, ANationWithoutCitiesLivesOnInASettlerAtSea)
     EXPECT_FALSE(is_alive(third));
 }
 
+TEST_F(Planning, BarbariansAreNeverSentToGoals)
+{
+    const int raider = place_unit(Riders, barbarians, 30, 30);
+    units[raider].ai_tag = AiTag::New;
+    plan_nation_strategy(barbarians);
+    EXPECT_EQ(units[raider].ai_tag, AiTag::New);
+    EXPECT_EQ(units[raider].orders, UnitOrder::None);
+}
+
 } // namespace
 } // namespace qor

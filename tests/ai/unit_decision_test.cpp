@@ -39,6 +39,22 @@ TEST_F(UnitDecision, OnlyDefenderGarrisonsAndAdoptsItsCity)
     EXPECT_EQ(moves_left(guard), 0);
 }
 
+TEST_F(UnitDecision, ASpareDefenderLeavesOnlyWhenTheCityHasMoreThanItWants)
+{
+    nations[rival].body_policy[1] = ContinentPolicy::Attack; // one defender for every four citizens, and one more
+    for (const int better : {1, 2}) {
+        const int x = 10 + 20 * better;
+        const int city = place_city(rival, x, 10, 4);
+        for (int count = 0; count < better; ++count)
+            units[place_unit(UnitTypeId::Musketeers, rival, x, 10)].orders = UnitOrder::Fortified;
+        const int spare = place_unit(UnitTypeId::Spearmen, rival, x, 10); // never the best, even dug in
+        decide(spare);
+        const bool stays = better == 1;
+        EXPECT_EQ(units[spare].ai_tag == AiTag::Holding, stays) << better;
+        EXPECT_EQ(units[spare].home(), stays ? city : none) << better;
+    }
+}
+
 TEST_F(UnitDecision, DamagedUnitEntersTheCityBesideIt)
 {
     place_city(rival, 10, 10);
@@ -70,6 +86,19 @@ TEST_F(UnitDecision, AttacksOnlyWithGoodOddsAndMovesToSpare)
     place_unit(UnitTypeId::ArmouredInfantry, third, 30, 10);
     set_tile_terrain(30, 10, Terrain::Mountains);
     EXPECT_FALSE(steps_to(place_unit(UnitTypeId::Catapult, rival, 32, 10), {30, 10}));
+}
+
+TEST_F(UnitDecision, TheRichestPreyIsStillAttacked)
+{
+    // The value of a stack of costly units runs far past what a 16-bit score holds.
+    int x = 10;
+    for (const int cost : {20, 60, 150, 200, 250}) {
+        unit_types[UnitTypeId::Militia].cost = wrap_u8(cost);
+        for (int count = 0; count < 3; ++count)
+            place_unit(UnitTypeId::Militia, third, x, 10);
+        EXPECT_TRUE(steps_to(place_unit(UnitTypeId::Tanks, rival, x + 2, 10), {x, 10})) << cost;
+        x += 12;
+    }
 }
 
 TEST_F(UnitDecision, PartnersDiplomatNearOwnCityIsChasedOff)
@@ -245,6 +274,35 @@ TEST_F(UnitDecision, EmptyTransportClaimsAPortThatNoOtherThenTakes)
     EXPECT_NE(units[second].ai_tag, AiTag::ToPort);
 }
 
+TEST_F(UnitDecision, TransportInAnAlliesCityGivesUpItsPortClaim)
+{
+    paint_terrain(Terrain::Ocean, 0, 0, 79, 19);
+    place_city(third, 10, 20);
+    set_treaty_flags(rival, third, TreatyFlag::Alliance);
+    const int ship = place_unit(UnitTypeId::Galley, rival, 10, 20);
+    units[ship].aux = wrap_u8(~5); // the claim on a port that lies elsewhere
+    decide(ship);
+    EXPECT_EQ(units[ship].aux, game.turn & 7);
+}
+
+TEST_F(UnitDecision, AttackerInAForeignFortressHoldsOnlyWhenItsKindIsOutdated)
+{
+    // Far from any city, on land that a fourth nation rules, with nobody about.
+    unit_types[UnitTypeId::Catapult].obsolete_by = none;
+    for (const bool outdated : {false, true}) {
+        if (outdated) {
+            unit_types[UnitTypeId::Catapult].obsolete_by = AdvanceId::Bridges;
+            teach(human, {AdvanceId::Bridges});
+        }
+        const int x = outdated ? 40 : 20;
+        set_tile_improvements(x, 20, TileFlag::Fortress, true);
+        set_tile_territory(x, 20, 4);
+        const int catapult = place_unit(UnitTypeId::Catapult, rival, x, 20);
+        decide(catapult);
+        EXPECT_EQ(units[catapult].orders != UnitOrder::ComputerStep, outdated);
+    }
+}
+
 TEST_F(UnitDecision, PaidRansomDispersesTheBarbarians)
 {
     place_city(human, 10, 20, 6);
@@ -255,6 +313,24 @@ TEST_F(UnitDecision, PaidRansomDispersesTheBarbarians)
     EXPECT_TRUE(decide(raider));
     EXPECT_EQ(nations[human].treasury, 50);
     EXPECT_EQ(game.unit_count, 0);
+}
+
+TEST_F(UnitDecision, TheLeadingHumanIsAskedAllItHasOrMore)
+{
+    for (int city = 0; city < 5; ++city)
+        place_city(human, 10 + 8 * city, 20, 6);
+    game.power_rank[human] = strongest_rank;
+    game.year = 1000;
+
+    nations[human].treasury = 950; // rounded down, less than a thousand: one more than it has
+    EXPECT_TRUE(steps_to(place_unit(UnitTypeId::Riders, barbarians, 12, 20), {10, 20}));
+    EXPECT_EQ(number_slots[0], 951);
+    EXPECT_FALSE(player.was_shown("RANSOMCITY"));
+
+    nations[human].treasury = 1250;
+    player.answer("RANSOMCITY", 1);
+    EXPECT_TRUE(decide(place_unit(UnitTypeId::Riders, barbarians, 20, 20)));
+    EXPECT_EQ(nations[human].treasury, 50);
 }
 
 TEST_F(UnitDecision, BarbarianShipRemovedAtTheBeachEndsTheStep)

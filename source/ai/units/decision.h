@@ -92,6 +92,7 @@ struct Decision {
     bool is_defensive() const { return record.flags.has(UnitFlag::Defensive); }
 
     bool at_sea() const { return terrain == Terrain::Ocean; }
+    bool in_city() const { return near.distance == 0; } ///< of any nation
     bool in_own_city() const { return own.distance == 0; }
     bool near_city_is_own() const { return near.owner == owner; }
     bool alone() const { return record.prev_in_stack < 0 && record.next_in_stack < 0; }

@@ -55,7 +55,7 @@ bool holds_claim(const Unit& transport)
 
 bool needs_passengers(const Decision& d, const Cargo& cargo)
 {
-    const bool choosy = d.in_own_city() || (cargo.is_all(UnitRole::Settle) && !d.on_goto());
+    const bool choosy = d.in_city() || (cargo.is_all(UnitRole::Settle) && !d.on_goto());
     return cargo.count < (choosy ? std::min<int>(d.type.capacity, worthwhile_load) : 1) || cargo.settlers_only;
 }
 
@@ -140,7 +140,7 @@ Stage fetch_passengers(Decision& d, const Cargo& cargo)
     if (port.city != none)
         set_ai_goto(d.unit, AiTag::ToPort, cities[port.city].x, cities[port.city].y);
 
-    const bool patient = d.in_own_city() && (d.record.aux & 3) != ((game.turn - 1) & 3) &&
+    const bool patient = d.in_city() && (d.record.aux & 3) != ((game.turn - 1) & 3) &&
                          (!cargo.has(UnitRole::Settle) || cargo.settlers_only || cargo.count < d.type.capacity);
     if (patient || port.cost >= 3 * boarding_priority(port.policy))
         return wait_in_port(d, patient);
@@ -153,7 +153,7 @@ Stage command_transport(Decision& d, const Cargo& cargo)
 {
     bool searching = false;
     if (!d.sail_without_moves) {
-        if (d.in_own_city() && holds_claim(d.record))
+        if (d.in_city() && holds_claim(d.record))
             set_rhythm(d.record, game.turn);
         searching = needs_passengers(d, cargo);
         if (searching) {

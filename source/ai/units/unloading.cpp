@@ -29,7 +29,7 @@ bool is_near_peace_partner(const Decision& d)
 
 bool is_rushing_to_relief(const Decision& d)
 {
-    if (d.record.ai_tag != AiTag::Relieving || d.in_own_city() || !d.on_goto() || game.turn % 16 == 0)
+    if (d.record.ai_tag != AiTag::Relieving || d.in_city() || !d.on_goto() || game.turn % 16 == 0)
         return false;
     const int city = city_at(d.record.goto_x, d.record.goto_y);
     return city != none && cities[city].flags.has(CityFlag::Coastal) && city_touches_body(city, d.body);
@@ -96,7 +96,7 @@ Stage drop_anchor(Decision& d, const Beach& beach, char tag, RoleMask roles, boo
 
 Stage land_troops(Decision& d, const Cargo& cargo, const Beach& beach, Landing landing)
 {
-    const bool at_once = moves_left(d.unit) < full_move() || (d.in_own_city() && d.policy == ContinentPolicy::Defend);
+    const bool at_once = moves_left(d.unit) < full_move() || (d.in_city() && d.policy == ContinentPolicy::Defend);
     const int better = at_once ? Direction::Centre : choose_unload_tile(d.unit);
     if (better != Direction::Centre && better != Direction::None)
         return d.step(AiTag::ToBeach, better);
