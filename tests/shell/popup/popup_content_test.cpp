@@ -1,3 +1,4 @@
+#include "klomb/drawing/port.h"
 #include "shell/popup/popup_fixture.h"
 #include "shell/popup/popup_list.h"
 
@@ -111,6 +112,25 @@ TEST_F(PopupTest, ListKeysMoveTheSelectionAndTheView)
         EXPECT_EQ(popup.selected_option, c.selected) << "key " << c.key << " from " << c.from;
         EXPECT_EQ(list.first_visible(), c.first_visible) << "key " << c.key << " from " << c.from;
     }
+}
+
+TEST_F(PopupTest, AListTooSmallForItsColumnsStillAnswersAndDraws)
+{
+    Popup popup;
+    popup.set_list_lines(0);
+    popup.set_list_box(0, 4);
+    popup.set_columns(8);
+    for (int id = 0; id < 20; ++id)
+        popup.add_option("A long line|99", id);
+    const ListLayout layout = lay_out_popup(popup)->list;
+    EXPECT_EQ(popup.list_lines, 1);
+    EXPECT_EQ(layout.column_width, 1);
+    PopupList list(popup, layout);
+    EXPECT_EQ(list.hit_test(layout.cells.top_left()), 0);
+    GRPort port(layout.box.right + 1, layout.box.bottom + 1);
+    list.draw(port);
+    list.handle_key(KeyCode::End);
+    EXPECT_EQ(popup.selected_option, 19);
 }
 
 TEST_F(PopupTest, NothingIsShownForAMissingSectionOrAnEmptyList)
