@@ -1,4 +1,5 @@
 #include "klomb/drawing/port.h"
+#include "klomb/windows/game_win.h"
 #include "shell/popup/popup_fixture.h"
 #include "shell/popup/popup_list.h"
 
@@ -138,6 +139,19 @@ TEST_F(PopupTest, NothingIsShownForAMissingSectionOrAnEmptyList)
     write_game_text("@EMPTY\n@listbox\nText\n");
     EXPECT_EQ(show_popup("ABSENT", {}, 3), 3);
     EXPECT_EQ(show_popup("EMPTY", {}, 3), 0);
+}
+
+TEST_F(PopupTest, ThePopupParentRemembersOneLevel)
+{
+    GameWin first;
+    GameWin second;
+    push_popup_parent(&first);
+    push_popup_parent(&second);
+    pop_popup_parent();
+    EXPECT_EQ(popup_settings().parent, &first);
+    pop_popup_parent();
+    EXPECT_EQ(popup_settings().parent, &first);
+    set_popup_parent(nullptr);
 }
 
 } // namespace
