@@ -40,21 +40,24 @@ TEST_F(PopupTest, SectionKeywordsShapeThePopup)
     EXPECT_EQ(layout.buttons[1].rect.left, 6);
 }
 
-TEST_F(PopupTest, ChoicesStandAGapBelowTheTextOrTheTop)
+TEST_F(PopupTest, ChoicesStandAGapBelowTheTextOrTheTopAndClearOfTheFrame)
 {
     for (const bool with_text : {false, true}) {
-        Popup popup;
-        if (with_text)
-            popup.add_text_line("Choose.");
-        popup.add_option("One", 0);
-        const PopupLayout layout = lay_out_popup(popup).value();
-        const int top = popup.margin_v + layout.title_bar_height;
-        const int text_height = with_text ? QXLineHeight(popup.text_font->handle) : 0;
-        EXPECT_EQ(layout.options.top, top + text_height + popup.section_gap) << with_text;
-        // Only the gap after text counts in the height; the band above the buttons takes up the other.
-        const int content = text_height + (with_text ? popup.section_gap : 0) + popup.line_height;
-        const int band = 2 * popup.section_gap + layout.buttons[0].rect.height();
-        EXPECT_EQ(layout.bounds.height(), 2 * popup.margin_v + layout.title_bar_height + content + band) << with_text;
+        for (const bool as_list : {false, true}) {
+            Popup popup;
+            if (with_text)
+                popup.add_text_line("Choose.");
+            if (as_list)
+                popup.set_list_box(3);
+            popup.add_option("One", 0);
+            const PopupLayout layout = lay_out_popup(popup).value();
+            const int top = popup.margin_v + layout.title_bar_height;
+            const int text_height = with_text ? QXLineHeight(popup.text_font->handle) : 0;
+            EXPECT_EQ(layout.options.top, top + text_height + popup.section_gap) << with_text << as_list;
+            // The inner panel ends where the band of the buttons begins.
+            EXPECT_EQ(layout.options.bottom + popup.margin_v, layout.bounds.bottom - layout.bottom_band_height)
+                << with_text << as_list;
+        }
     }
 }
 
