@@ -2,6 +2,7 @@
 #include "model/calendar.h"
 #include "model/cities/city_queries.h"
 #include "model/map/tiles.h"
+#include "model/nations/era.h"
 #include "model/nations/goals.h"
 #include "model/nations/meeting_state.h"
 #include "model/nations/treaties.h"
@@ -296,6 +297,23 @@ TEST(TrackedIndex, FollowsItsRecordUntilThatIsDeleted)
     TrackedUnit::renumber_after_deletion(4);
     EXPECT_FALSE(unit.exists());
     EXPECT_EQ(city, 5);
+}
+
+TEST_F(Tables, AnEraNeedsBothOfItsAdvances)
+{
+    struct Case {
+        std::initializer_list<int> known;
+        int era;
+    };
+    for (const Case& each :
+         {Case{{}, Era::Ancient}, Case{{AdvanceId::Reason}, Era::Ancient},
+          Case{{AdvanceId::Reason, AdvanceId::Clockwork}, Era::Enlightened}, Case{{AdvanceId::MotorCars}, Era::Ancient},
+          Case{{AdvanceId::MotorCars, AdvanceId::Transistors}, Era::Modern}}) {
+        const int nation = 3;
+        nations[nation].advances = {};
+        teach(nation, each.known);
+        EXPECT_EQ(nation_era(nation), each.era) << each.known.size();
+    }
 }
 
 } // namespace

@@ -203,11 +203,12 @@ private:
         out_.text = wrap_text(popup_, out_.content_width);
         for (PlacedLine& line : out_.text)
             line.at += start;
-        int height = static_cast<int>(out_.text.size()) * text_line_height(popup_);
-        if (height > 0 && has_choices())
-            height += popup_.section_gap;
+        // The choices keep their gap from the top even without text. It counts in the height, or they would reach
+        // into the frame below.
+        const int text_height = static_cast<int>(out_.text.size()) * text_line_height(popup_);
+        const Point below_text = start + Point{0, text_height + popup_.section_gap};
+        const int height = text_height + (has_choices() ? popup_.section_gap : 0);
 
-        const Point below_text = start + Point{0, height};
         if (!popup_.options.empty())
             return height + place_options(below_text);
         return height + place_inputs(below_text);

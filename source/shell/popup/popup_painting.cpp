@@ -66,12 +66,8 @@ void paint_picture(GRPort& port, const PopupContent& popup, int index, const Rec
         picture.sprite->Draw(port, place.left, place.top);
     QXSetScale(1, 1);
 
-    if (popup.flags.has(PopupFlag::SelectablePictures) && index == popup.selected_picture) {
-        const Rect frame{place.left - 1, place.top - 1, place.right, place.bottom};
-        draw_outline(port, frame, popup.colours.frame);
-        // The frame's colour is nearly that of the panel.
-        draw_outline(port, frame.inflated(-1, -1), popup.colours.text);
-    }
+    if (popup.flags.has(PopupFlag::SelectablePictures) && index == popup.selected_picture)
+        draw_outline(port, {place.left - 1, place.top - 1, place.right, place.bottom}, popup.colours.frame);
     if (!picture.caption.empty()) {
         const int top = place.centre().y - QXLineHeight(popup.text_font->handle) / 2;
         draw_text_line(port, popup, picture.caption, {place.right + popup.caption_gap, top});

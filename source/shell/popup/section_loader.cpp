@@ -104,7 +104,7 @@ private:
         else if (begins("CHECKBO"))
             popup_.flags.set({PopupFlag::Cancel, PopupFlag::CheckBoxes});
         else if (begins("LISTBOX"))
-            popup_.set_list_box(number_in(keyword) != 0 ? number_in(keyword) : default_list_lines);
+            popup_.set_list_box(number_in(keyword) != 0 ? number_in(keyword) : default_list_lines, popup_.list_width);
         else if (begins("SYSTEM"))
             popup_.flags.set(PopupFlag::SystemList);
         else if (begins("DEFAULT"))

@@ -1,3 +1,5 @@
+#include "base/scoped_value.h"
+#include "model/rules/rule_tables.h"
 #include "model/text/text_settings.h"
 #include "shell/art/art_sprites.h"
 #include "shell/art/sheet.h"
@@ -42,6 +44,20 @@ TEST_F(ArtTest, WondersFollowTheImprovementIcons)
 {
     EXPECT_EQ(improvement_icon(62), &art_sprites.wonder_icons[23]);
     EXPECT_EQ(improvement_icon(67), nullptr);
+}
+
+TEST_F(ArtTest, AnAdvanceOutsideTheIconGridHasNoPicture)
+{
+    struct Case {
+        int category, epoch, icon;
+    };
+    for (const Case& each : {Case{0, 0, 0}, Case{4, 3, 19}, Case{2, 1, 9}, Case{5, 0, -1}, Case{0, 4, -1},
+                             Case{1, -1, -1}, Case{-1, 3, -1}}) {
+        const ScopedValue category(advances[0].category, static_cast<std::int8_t>(each.category));
+        const ScopedValue epoch(advances[0].epoch, static_cast<std::int8_t>(each.epoch));
+        EXPECT_EQ(advance_icon(0), each.icon < 0 ? nullptr : &art_sprites.advance_icons[each.icon])
+            << each.category << " " << each.epoch;
+    }
 }
 
 } // namespace

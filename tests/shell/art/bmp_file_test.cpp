@@ -54,6 +54,17 @@ TEST_F(BmpFile, IsWrittenBottomUpAndReadBack)
     EXPECT_EQ(palette.GetEntry(30), Rgb{});
 }
 
+TEST_F(BmpFile, ALongerInfoHeaderIsSkipped)
+{
+    constexpr std::uint8_t longer_header = 108;
+    file[14] = longer_header;
+    file.insert(file.begin() + 54, longer_header - 40, 0xEE);
+    ASSERT_TRUE(read());
+    EXPECT_EQ(port.GetPixel(0, 479), 7);
+    EXPECT_EQ(port.GetPixel(639, 0), 200);
+    EXPECT_EQ(palette.GetEntry(11), (Rgb{1, 2, 3}));
+}
+
 TEST_F(BmpFile, RunLengthDataStaysInsideThePicture)
 {
     file[30] = 1;

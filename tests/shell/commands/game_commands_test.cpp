@@ -1,9 +1,14 @@
+#include "../../klomb/media_fixture.h"
 #include "base/paths.h"
 #include "engine/files/game_file.h"
 #include "model/preferences.h"
+#include "qx/pc/media/music.h"
 #include "shell/commands/command_fixture.h"
 #include "shell/commands/game_commands.h"
 #include "shell/commands/option_dialogs.h"
+#include "shell/media/music.h"
+
+#include <fmt/core.h>
 
 namespace qor::test {
 namespace {
@@ -31,6 +36,24 @@ TEST_F(GameCommandTest, OptionsChangeOnlyWhenConfirmed)
     read_preferences();
     EXPECT_EQ(prefs.game_options.bits(), 0x18040u);
     EXPECT_EQ(prefs.message_options.bits(), 0x8);
+}
+
+TEST_F(GameCommandTest, TheMusicPickerStartsAtThePlayingTrackAndPlaysTheChoice)
+{
+    for (int track = first_music_track; track <= MusicDisc::Standard; ++track)
+        folder.write(fmt::format("music/{:02}.mid", track), midi_file());
+    QXOpenCD();
+    game.options.set(GameOption::Music);
+    music.track = 7;
+    in_popup([](const ShownPopup& shown) {
+        EXPECT_EQ(shown.key, "PICKMUSIC");
+        EXPECT_TRUE(shown.option(5)->selected);
+    });
+    popup_click(8);
+    popup_key(Key::Enter);
+    pick_music_track();
+    EXPECT_EQ(music.track, 10);
+    EXPECT_FALSE(music.stopped);
 }
 
 TEST_F(GameCommandTest, TheWonderListComesBackUntilCancelled)

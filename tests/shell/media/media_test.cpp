@@ -7,6 +7,7 @@
 #include "shell/media/music.h"
 #include "shell/media/sound_effects.h"
 #include "shell/media/video_port.h"
+#include "shell/popup/show_popup.h"
 
 #include <fmt/core.h>
 
@@ -57,6 +58,19 @@ TEST_F(ShellMedia, APathIsSoughtByItsNameAndThenWithoutItsFirstFolder)
     EXPECT_EQ(resolved("qor2\\video\\a.avi"), beside);
     folder.write("intro.dll/GIFS/901", "");
     EXPECT_EQ(resolved("qor2\\intro.dll"), folder.path("intro.dll"));
+}
+
+TEST_F(ShellMedia, AnInstalledGameNeedsNoDiscAndAMissingDiscIsAskedForOnce)
+{
+    // A button left over from an earlier popup must not send the search round again.
+    popup_extra_button = 1;
+    EXPECT_FALSE(find_game_cd("qor2\\absent.exe"));
+    EXPECT_EQ(popup_extra_button, 0);
+    EXPECT_TRUE(game_cd_root().empty());
+
+    folder.write("qor2.res/GIFS/90", "");
+    EXPECT_TRUE(find_game_cd());
+    EXPECT_TRUE(game_cd_root().empty());
 }
 
 TEST_F(ShellMedia, AScenariosSoundComesFirstAndCanBeStoppedWithTheOptionOff)

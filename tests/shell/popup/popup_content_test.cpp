@@ -1,3 +1,5 @@
+#include "klomb/drawing/port.h"
+#include "klomb/windows/game_win.h"
 #include "shell/popup/popup_fixture.h"
 #include "shell/popup/popup_list.h"
 
@@ -36,6 +38,38 @@ TEST_F(PopupTest, SectionKeywordsShapeThePopup)
     EXPECT_EQ(layout.window_position, (Point{800 - 11 - 320, 7}));
     EXPECT_EQ(layout.buttons[0].rect.right, 314);
     EXPECT_EQ(layout.buttons[1].rect.left, 6);
+}
+
+TEST_F(PopupTest, ChoicesStandAGapBelowTheTextOrTheTopAndClearOfTheFrame)
+{
+    for (const bool with_text : {false, true}) {
+        for (const bool as_list : {false, true}) {
+            Popup popup;
+            if (with_text)
+                popup.add_text_line("Choose.");
+            if (as_list)
+                popup.set_list_box(3);
+            popup.add_option("One", 0);
+            const PopupLayout layout = lay_out_popup(popup).value();
+            const int top = popup.margin_v + layout.title_bar_height;
+            const int text_height = with_text ? QXLineHeight(popup.text_font->handle) : 0;
+            EXPECT_EQ(layout.options.top, top + text_height + popup.section_gap) << with_text << as_list;
+            // The inner panel ends where the band of the buttons begins.
+            EXPECT_EQ(layout.options.bottom + popup.margin_v, layout.bounds.bottom - layout.bottom_band_height)
+                << with_text << as_list;
+        }
+    }
+}
+
+TEST_F(PopupTest, AListLineInASectionKeepsTheListsWidth)
+{
+    write_game_text("@LIST\n@listbox=5\n\nOne\n");
+    Popup popup;
+    popup.set_list_box(4, 300);
+    ASSERT_TRUE(popup.load_section("GAME", "LIST", PopupFlag::Append));
+    EXPECT_EQ(popup.list_width, 300);
+    EXPECT_EQ(popup.list_lines, 5);
+    EXPECT_EQ(lay_out_popup(popup)->list.box.width(), 300);
 }
 
 TEST_F(PopupTest, UnknownKeywordsEndASection)
@@ -84,11 +118,43 @@ TEST_F(PopupTest, ListKeysMoveTheSelectionAndTheView)
     }
 }
 
+TEST_F(PopupTest, AListTooSmallForItsColumnsStillAnswersAndDraws)
+{
+    Popup popup;
+    popup.set_list_lines(0);
+    popup.set_list_box(0, 4);
+    popup.set_columns(8);
+    for (int id = 0; id < 20; ++id)
+        popup.add_option("A long line|99", id);
+    const ListLayout layout = lay_out_popup(popup)->list;
+    EXPECT_EQ(popup.list_lines, 1);
+    EXPECT_EQ(layout.column_width, 1);
+    PopupList list(popup, layout);
+    EXPECT_EQ(list.hit_test(layout.cells.top_left()), 0);
+    GRPort port(layout.box.right + 1, layout.box.bottom + 1);
+    list.draw(port);
+    list.handle_key(KeyCode::End);
+    EXPECT_EQ(popup.selected_option, 19);
+}
+
 TEST_F(PopupTest, NothingIsShownForAMissingSectionOrAnEmptyList)
 {
     write_game_text("@EMPTY\n@listbox\nText\n");
     EXPECT_EQ(show_popup("ABSENT", {}, 3), 3);
     EXPECT_EQ(show_popup("EMPTY", {}, 3), 0);
+}
+
+TEST_F(PopupTest, ThePopupParentRemembersOneLevel)
+{
+    GameWin first;
+    GameWin second;
+    push_popup_parent(&first);
+    push_popup_parent(&second);
+    pop_popup_parent();
+    EXPECT_EQ(popup_settings().parent, &first);
+    pop_popup_parent();
+    EXPECT_EQ(popup_settings().parent, &first);
+    set_popup_parent(nullptr);
 }
 
 } // namespace
