@@ -9,6 +9,7 @@
 #include "model/nations/treaties.h"
 #include "model/units/stacks.h"
 #include "model/units/unit_queries.h"
+#include "support/rules/dice.h"
 #include "support/rules/rules_test.h"
 
 #include <vector>
@@ -222,6 +223,12 @@ const Matchup matchups[]{
      {},
      true,
      273},
+    {"beyond 16 bits both halve alike: 480 x 258 = 123840 becomes 3870 on either side",
+     {.strength = 60, .hit_points = 250},
+     {.strength = 60, .hit_points = 250},
+     {},
+     true,
+     7},
     {"a ship in port fights with firepower 1, its attacker with double: 32 x 26 against 16 x 18",
      {.strength = 4},
      {.domain = Domain::Sea, .strength = 2, .firepower = 3},
@@ -313,6 +320,8 @@ TEST_F(CombatTest, TheStrongestDefenderStandsUpAndTheLastOfEqualOnes)
     EXPECT_EQ(choose_defender(seasoned, walker), plain);
     place_unit(guard, rival, 12, 10); // rated 16 too, ahead of `plain` in the stack
     EXPECT_EQ(choose_defender(seasoned, walker), plain);
+    unit_types[spare].hit_points = 0; // a rules file may say so
+    EXPECT_EQ(choose_defender(seasoned, walker), plain);
     EXPECT_EQ(choose_defender(none - 1, walker), none - 1);
 
     // In a city a ship rates half against land or against aircraft that flak awaits, else double: 4 x 4 x 2 = 32
@@ -329,20 +338,6 @@ TEST_F(CombatTest, TheStrongestDefenderStandsUpAndTheLastOfEqualOnes)
     EXPECT_EQ(choose_defender(ship, bomber), plain);
 }
 
-/// The run-time generator as the rules describe it, to foretell the rolls of a battle.
-class Dice {
-public:
-    explicit Dice(unsigned seed) : state_(seed & 0xFFFFU) {}
-    int below(int n)
-    {
-        state_ = state_ * 22695477U + 1U;
-        return static_cast<int>(state_ >> 16 & 0x7FFFU) % n;
-    }
-
-private:
-    std::uint32_t state_;
-};
-
 TEST_F(CombatTest, ATiredAttackerRollsAtItsRemainingStrengthThenTheWinnerMayLearn)
 {
     game.rule_flags.clear(RuleFlag::HitPointCombat);
@@ -358,7 +353,7 @@ TEST_F(CombatTest, ATiredAttackerRollsAtItsRemainingStrengthThenTheWinnerMayLear
         const int attacker = place_unit(raider, human, 10, 10);
         units[attacker].moves_spent = wrap_u8(move_allowance(attacker) - cosmic.road_multiplier / 3);
 
-        Dice dice(seed);
+        test::Dice dice(seed);
         const int offence_roll = dice.below(attack);
         const bool won = offence_roll > dice.below(defence);
         const int lesson = dice.below(attack + defence);
@@ -387,7 +382,7 @@ TEST_F(CombatTest, ACityOfASmallNationContestsEveryRoundThatItLoses)
         place_unit(guard, rival, 12, 10);
         const int attacker = place_unit(raider, barbarians, 10, 10);
 
-        Dice dice(seed);
+        test::Dice dice(seed);
         const int first = dice.below(attack);
         bool won = first > dice.below(defence);
         if (won) {

@@ -46,6 +46,23 @@ TEST_F(ConquestTest, ACaptureTakesGoldACitizenAnAdvanceAndTheSupportedUnits)
     expect_invariants();
 }
 
+TEST_F(ConquestTest, PlunderIsTheCitysShareOfTheTreasury)
+{
+    // Treasury t, size s, the loser's citizens n: t x s / (n + 1) while t < 32000 / s, else (t / (n + 1)) x s.
+    struct Case {
+        int treasury, size, citizens, plunder;
+    };
+    const int city = place_city(rival, 20, 10);
+    for (const auto [treasury, size, citizens, plunder] :
+         {Case{30000, 3, 10, 2727 * 3}, Case{500, 3, 10, 1500 / 11}, Case{10000, 4, 4, 2000 * 4},
+          Case{7999, 4, 4, 31996 / 5}, Case{0, 5, 5, 0}}) {
+        nations[rival].treasury = treasury;
+        nations[rival].total_city_size = wrap_i16(citizens);
+        cities[city].size = wrap_u8(size);
+        EXPECT_EQ(plunder_amount(city), plunder) << treasury << " " << size << " " << citizens;
+    }
+}
+
 TEST_F(ConquestTest, AVillageIsRazedUnlessItIsLiberated)
 {
     const int once_ours = place_city(rival, 20, 10);
