@@ -352,6 +352,7 @@ TEST_F(CombatTest, ATiredAttackerRollsAtItsRemainingStrengthThenTheWinnerMayLear
         place_unit(guard, rival, 12, 10);
         const int attacker = place_unit(raider, human, 10, 10);
         units[attacker].moves_spent = wrap_u8(move_allowance(attacker) - cosmic.road_multiplier / 3);
+        EXPECT_EQ(resolve_attack(attacker, Direction::East, AttackMode::Estimate), 8 * 48 / (defence + 1));
 
         test::Dice dice(seed);
         const int offence_roll = dice.below(attack);
@@ -401,6 +402,52 @@ TEST_F(CombatTest, ACityOfASmallNationContestsEveryRoundThatItLoses)
     EXPECT_GT(wins, 3);
     EXPECT_LT(wins, 30);
 }
+
+struct Shelter {
+    const char* what;
+    bool walls = false;
+    bool from_the_sea = false;
+    bool easiest_for_the_human = false;
+    bool city_stands;
+};
+
+class CityLossTest : public CombatTest, public testing::WithParamInterface<Shelter> {};
+
+TEST_P(CityLossTest, ALostDefenceCostsTheCityACitizenUnlessItIsSheltered)
+{
+    const Shelter& shelter = GetParam();
+    const int attacking = shelter.easiest_for_the_human ? rival : human;
+    const int defending = shelter.easiest_for_the_human ? human : rival;
+    if (shelter.easiest_for_the_human)
+        game.difficulty = Difficulty::Easiest;
+    if (shelter.from_the_sea)
+        paint_terrain(Terrain::Ocean, 10, 10, 10, 10);
+    place_city(defending, 40, 30);
+    const int city = place_city(defending, 12, 10);
+    set_city_improvement(city, ImprovementId::Walls, shelter.walls);
+    make_walkover();
+    game.rule_flags.clear(RuleFlag::HitPointCombat);
+    place_unit(guard, defending, 12, 10);
+    const int attacker = place_unit(raider, attacking, 10, 10);
+
+    qor::srand(7);
+    fight(attacker);
+    ASSERT_EQ(first_unit_at(12, 10), none) << shelter.what;
+    EXPECT_EQ(city_at(12, 10) != none, shelter.city_stands) << shelter.what;
+    if (shelter.city_stands) {
+        EXPECT_EQ(cities[city_at(12, 10)].size, 1) << shelter.what;
+        EXPECT_TRUE(cities[city_at(12, 10)].flags.has(CityFlag::Attacked)) << shelter.what;
+    }
+    expect_invariants();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shelters, CityLossTest,
+    testing::Values(
+        Shelter{.what = "a village in the open falls", .city_stands = false},
+        Shelter{.what = "walls", .walls = true, .city_stands = true},
+        Shelter{.what = "an attack from the sea", .from_the_sea = true, .city_stands = true},
+        Shelter{.what = "the human's city at the easiest level", .easiest_for_the_human = true, .city_stands = true}));
 
 TEST_F(CombatTest, WallsReplaceFortificationAndVeteransAddHalf)
 {
