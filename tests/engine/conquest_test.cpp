@@ -63,6 +63,44 @@ TEST_F(ConquestTest, PlunderIsTheCitysShareOfTheTreasury)
     }
 }
 
+struct Refuges {
+    bool walls;
+    bool walled_one_overseas;
+    bool walled_one_chosen;
+};
+
+class CapitalEscapeTest : public ConquestTest, public testing::WithParamInterface<Refuges> {};
+
+TEST_P(CapitalEscapeTest, TheGovernmentFleesToTheBestRatedLargeCity)
+{
+    // Both refuges lie 7 squares off: 8 x 3 - 7 = 17, doubled by walls to 34, halved again overseas; 10 x 3 - 7 = 23.
+    // The size-7 city, for all its missile shield, is too small.
+    const Refuges& refuges = GetParam();
+    game.difficulty = Difficulty::Hard;
+    nations[rival].treasury = 2500;
+    const int walled = place_city(rival, 15, 5, 8);
+    const int large = place_city(rival, 5, 15, 10);
+    const int shielded = place_city(rival, 5, 9, 7);
+    set_city_improvement(walled, ImprovementId::Walls, refuges.walls);
+    set_city_improvement(shielded, ImprovementId::MissileShield, true);
+    if (refuges.walled_one_overseas)
+        set_tile_body(15, 5, 3);
+
+    storm(capital);
+    EXPECT_EQ(city_has_improvement(walled, ImprovementId::Palace), refuges.walled_one_chosen);
+    EXPECT_EQ(city_has_improvement(large, ImprovementId::Palace), !refuges.walled_one_chosen);
+    EXPECT_FALSE(city_has_improvement(shielded, ImprovementId::Palace));
+    // The plunder is reckoned before the flight and paid after it: 2500 x 6 / (31 + 1) = 468.
+    EXPECT_EQ(nations[rival].treasury, 2500 - 1000 - 468);
+    EXPECT_TRUE(player.was_shown("ESCAPE"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refuges, CapitalEscapeTest,
+    testing::Values(Refuges{.walls = true, .walled_one_overseas = false, .walled_one_chosen = true},
+                    Refuges{.walls = false, .walled_one_overseas = false, .walled_one_chosen = false},
+                    Refuges{.walls = true, .walled_one_overseas = true, .walled_one_chosen = false}));
+
 TEST_F(ConquestTest, AVillageIsRazedUnlessItIsLiberated)
 {
     const int once_ours = place_city(rival, 20, 10);
