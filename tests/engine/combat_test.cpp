@@ -273,7 +273,7 @@ protected:
     }
 };
 
-TEST_P(StrengthTest, OddsAgreeWithTheRulebook)
+TEST_P(StrengthTest, OddsAgreeWithFiguresWorkedOutByHand)
 {
     const Matchup& matchup = GetParam();
     const Ground& ground = matchup.ground;
