@@ -137,7 +137,10 @@ TEST_F(GameFilesTest, ABrokenEventsScriptIsReportedAndPlayGoesOn)
 {
     driver.folder.write("saga/EVENTS.TXT", "@BEGINEVENTS\n@IF\nTURN\nturn=soon\n@THEN\nCHANGEMONEY\n"
                                            "receiver=ANYBODY\namount=500\n@ENDIF\n@ENDEVENTS\n");
+    // The warning is the game's own, whatever the scenario's text files say.
+    driver.folder.write("saga/GAME.TXT", "@BADEVENTSFILE\nAll is well.\n");
     load("saga/SAGA.SAV");
+    EXPECT_THAT(driver.wait_for_popup("BADEVENTSFILE").text, HasSubstr("EVENTS.TXT has a mistake"));
     driver.answer("BADEVENTSFILE");
     driver.answer("LOADOK");
     EXPECT_FALSE(events_loaded);
