@@ -528,6 +528,51 @@ TEST_F(CombatTest, OnlyTheFirstBlowBetweenAcquaintedNationsCounts)
     EXPECT_FALSE(declare_war_on_attack(rival, human));
 }
 
+TEST_F(CombatTest, ATruceBetweenComputersEndsWithoutAStainOnEitherName)
+{
+    set_treaty_flags(rival, third, {TreatyFlag::Contact, TreatyFlag::Ceasefire});
+    nations[rival].reputation = nations[third].reputation = 0;
+    EXPECT_TRUE(declare_war_on_attack(rival, third));
+    EXPECT_TRUE(at_war(rival, third) && at_war(third, rival));
+    EXPECT_FALSE(treaty(rival, third).has(TreatyFlag::Ceasefire));
+    EXPECT_EQ(nations[rival].reputation, 0);
+    EXPECT_EQ(nations[rival].attitude[third], 100);
+    EXPECT_EQ(nations[third].attitude[rival], 100);
+    EXPECT_FALSE(declare_war_on_attack(third, rival)) << "the victim's answer is no first aggression";
+}
+
+TEST_F(CombatTest, ATreatyPartnerObjectsBeforeAnAct)
+{
+    constexpr TreatyFlags by_attack{TreatyFlag::Contact, TreatyFlag::Peace, TreatyFlag::Alliance};
+    struct Case {
+        TreatyFlags word;
+        const char* objection; ///< none when the act goes ahead unasked
+        int answer;
+        bool stopped;
+    };
+    nations[human].government = Government::Starting;
+    for (const auto& [word, objection, answer, stopped] : {
+             Case{{TreatyFlag::Contact, TreatyFlag::War}, nullptr, 0, false},
+             Case{TreatyFlag::Ceasefire, nullptr, 0, false}, // no bit of the attack's mask
+             Case{TreatyFlag::Contact, "ANNOY", 0, true},
+             Case{TreatyFlag::Contact, "ANNOY", 1, false},
+             Case{{TreatyFlag::Contact, TreatyFlag::Ceasefire}, "ANNOYCEASE", 1, false},
+             Case{{TreatyFlag::Contact, TreatyFlag::Ceasefire, TreatyFlag::Tribute}, "ANNOYVASSAL", 0, true},
+             Case{{TreatyFlag::Contact, TreatyFlag::Peace}, "ANNOYPEACE", 0, true},
+             Case{{TreatyFlag::Contact, TreatyFlag::Peace, TreatyFlag::Alliance}, "ANNOYALLIED", 0, true},
+         }) {
+        treaty(human, rival) = word;
+        const auto shown = player.shown.size();
+        if (objection != nullptr)
+            player.answer(objection, answer);
+        EXPECT_EQ(check_treaty_partner_objection(human, rival, by_attack), stopped) << word.bits();
+        ASSERT_EQ(player.shown.size(), shown + (objection != nullptr ? 1 : 0)) << word.bits();
+        if (objection != nullptr) {
+            EXPECT_EQ(player.shown.back().key(), objection);
+        }
+    }
+}
+
 TEST_F(CombatTest, AStrikeClearsNineSquaresUnlessAnyShieldIsNear)
 {
     place_city(human, 40, 30);
