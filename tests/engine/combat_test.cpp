@@ -528,6 +528,29 @@ TEST_F(CombatTest, OnlyTheFirstBlowBetweenAcquaintedNationsCounts)
     EXPECT_FALSE(declare_war_on_attack(rival, human));
 }
 
+TEST_F(CombatTest, AMissileIsSpentByItsVictoryAndABomberByItsRaid)
+{
+    game.rule_flags.clear(RuleFlag::HitPointCombat);
+    unit_types[guard].defence = 0;
+    place_city(human, 40, 30);
+    place_city(rival, 60, 30);
+    qor::srand(3);
+
+    place_unit(guard, rival, 12, 10);
+    EXPECT_EQ(fight(place_unit(UnitTypeId::Missile, human, 10, 10)), 0);
+    EXPECT_EQ(game.unit_count, 0);
+
+    for (const int range : {2, 1}) {
+        unit_types[UnitTypeId::Bomber].range = wrap_u8(range);
+        place_unit(guard, rival, 12, 10);
+        const int bomber = place_unit(UnitTypeId::Bomber, human, 10, 10);
+        EXPECT_EQ(fight(bomber), 1);
+        ASSERT_EQ(game.unit_count, 1);
+        EXPECT_EQ(moves_left(0), range == 1 ? move_allowance(0) - cosmic.road_multiplier : 0) << range;
+        delete_unit(0);
+    }
+}
+
 TEST_F(CombatTest, ATruceBetweenComputersEndsWithoutAStainOnEitherName)
 {
     set_treaty_flags(rival, third, {TreatyFlag::Contact, TreatyFlag::Ceasefire});
