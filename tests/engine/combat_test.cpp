@@ -551,6 +551,49 @@ TEST_F(CombatTest, AMissileIsSpentByItsVictoryAndABomberByItsRaid)
     }
 }
 
+TEST_F(CombatTest, ABrokenWordIsNewsAndASurpriseDoublesTheBlow)
+{
+    game.rule_flags.clear(RuleFlag::HitPointCombat);
+    place_city(human, 40, 30);
+    place_city(rival, 60, 30);
+    game.turn = 12;
+    nations[rival].government = Government::Starting; // no senate to topple
+    treaty(rival, human) = treaty(human, rival) = {TreatyFlag::Contact, TreatyFlag::Ceasefire};
+    unit_types[guard].defence = 2;
+    place_unit(guard, human, 12, 10);
+    const int raider_index = place_unit(raider, rival, 10, 10);
+    // A sneak attack doubles 8 x attack; the odds of the estimate do not count it.
+    EXPECT_EQ(resolve_attack(raider_index, Direction::East, AttackMode::Estimate), 8 * 8 / 17);
+    fight(raider_index);
+    EXPECT_TRUE(player.was_shown("BREAKCEASE"));
+    EXPECT_FALSE(player.was_shown("CANCELPEACE"));
+    EXPECT_EQ(nations[human].last_contact[rival], 12);
+    EXPECT_TRUE(at_war(human, rival));
+    while (game.unit_count > 0)
+        delete_unit(0);
+
+    treaty(human, third) = treaty(third, human) = {TreatyFlag::Contact, TreatyFlag::Peace};
+    nations[human].government = Government::Starting;
+    place_unit(guard, third, 12, 10);
+    player.answer("ANNOYPEACE", 1);
+    fight(place_unit(raider, human, 10, 10));
+    EXPECT_TRUE(player.was_shown("CANCELPEACE"));
+    EXPECT_FALSE(player.was_shown("SNEAK"));
+    EXPECT_TRUE(at_war(human, third));
+}
+
+TEST_F(CombatTest, ABarbarianLeaderIsRansomed)
+{
+    game.barbarian_level = 3;
+    nations[human].treasury = 10;
+    unit_types[UnitTypeId::Diplomat].defence = 0;
+    place_unit(UnitTypeId::Diplomat, barbarians, 12, 10);
+    qor::srand(5);
+    EXPECT_EQ(fight(place_unit(raider, human, 10, 10)), 1);
+    EXPECT_EQ(nations[human].treasury, 10 + 3 * 100 / 2);
+    EXPECT_TRUE(player.was_shown("RANSOM"));
+}
+
 TEST_F(CombatTest, ATruceBetweenComputersEndsWithoutAStainOnEitherName)
 {
     set_treaty_flags(rival, third, {TreatyFlag::Contact, TreatyFlag::Ceasefire});
