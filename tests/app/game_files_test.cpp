@@ -1,7 +1,10 @@
 // Files that stand in for the game's own (a scenario's, another language's), and files that are damaged.
 #include "base/files.h"
 #include "driver/driver.h"
+#include "engine/events/triggers.h"
 #include "engine/files/game_file.h"
+#include "harness/invariants.h"
+#include "model/events/event_list.h"
 #include "model/records/tables.h"
 #include "model/rules/rule_tables.h"
 #include "model/support/file_utilities.h"
@@ -128,6 +131,23 @@ TEST_F(GameFilesTest, ADamagedSavedGameIsRefusedAndPlayGoesOn)
         EXPECT_GE(nations[game.player_nation].treasury, 321);
         expect_play_to_go_on();
     }
+}
+
+TEST_F(GameFilesTest, ABrokenEventsScriptIsReportedAndPlayGoesOn)
+{
+    driver.folder.write("saga/EVENTS.TXT", "@BEGINEVENTS\n@IF\nTURN\nturn=soon\n@THEN\nCHANGEMONEY\n"
+                                           "receiver=ANYBODY\namount=500\n@ENDIF\n@ENDEVENTS\n");
+    // The warning is the game's own, whatever the scenario's text files say.
+    driver.folder.write("saga/GAME.TXT", "@BADEVENTSFILE\nAll is well.\n");
+    load("saga/SAGA.SAV");
+    EXPECT_THAT(driver.wait_for_popup("BADEVENTSFILE").text, HasSubstr("EVENTS.TXT has a mistake"));
+    driver.answer("BADEVENTSFILE");
+    driver.answer("LOADOK");
+    EXPECT_FALSE(events_loaded);
+    EXPECT_EQ(scenario_events.size(), 0);
+    expect_play_to_go_on();
+    expect_play_to_go_on();
+    EXPECT_EQ(check_invariants(), std::vector<std::string>{});
 }
 
 TEST_F(GameFilesTest, ADamagedSheetIsReportedAndTheGamesOwnStandsIn)

@@ -46,6 +46,61 @@ TEST_F(ConquestTest, ACaptureTakesGoldACitizenAnAdvanceAndTheSupportedUnits)
     expect_invariants();
 }
 
+TEST_F(ConquestTest, PlunderIsTheCitysShareOfTheTreasury)
+{
+    // Treasury t, size s, the loser's citizens n: t x s / (n + 1) while t < 32000 / s, else (t / (n + 1)) x s.
+    struct Case {
+        int treasury, size, citizens, plunder;
+    };
+    const int city = place_city(rival, 20, 10);
+    for (const auto [treasury, size, citizens, plunder] :
+         {Case{30000, 3, 10, 2727 * 3}, Case{500, 3, 10, 1500 / 11}, Case{10000, 4, 4, 2000 * 4},
+          Case{7999, 4, 4, 31996 / 5}, Case{0, 5, 5, 0}}) {
+        nations[rival].treasury = treasury;
+        nations[rival].total_city_size = wrap_i16(citizens);
+        cities[city].size = wrap_u8(size);
+        EXPECT_EQ(plunder_amount(city), plunder) << treasury << " " << size << " " << citizens;
+    }
+}
+
+struct Refuges {
+    bool walls;
+    bool walled_one_overseas;
+    bool walled_one_chosen;
+};
+
+class CapitalEscapeTest : public ConquestTest, public testing::WithParamInterface<Refuges> {};
+
+TEST_P(CapitalEscapeTest, TheGovernmentFleesToTheBestRatedLargeCity)
+{
+    // Both refuges lie 7 squares off: 8 x 3 - 7 = 17, doubled by walls to 34, halved again overseas; 10 x 3 - 7 = 23.
+    // The size-7 city, for all its missile shield, is too small.
+    const Refuges& refuges = GetParam();
+    game.difficulty = Difficulty::Hard;
+    nations[rival].treasury = 2500;
+    const int walled = place_city(rival, 15, 5, 8);
+    const int large = place_city(rival, 5, 15, 10);
+    const int shielded = place_city(rival, 5, 9, 7);
+    set_city_improvement(walled, ImprovementId::Walls, refuges.walls);
+    set_city_improvement(shielded, ImprovementId::MissileShield, true);
+    if (refuges.walled_one_overseas)
+        set_tile_body(15, 5, 3);
+
+    storm(capital);
+    EXPECT_EQ(city_has_improvement(walled, ImprovementId::Palace), refuges.walled_one_chosen);
+    EXPECT_EQ(city_has_improvement(large, ImprovementId::Palace), !refuges.walled_one_chosen);
+    EXPECT_FALSE(city_has_improvement(shielded, ImprovementId::Palace));
+    // The plunder is reckoned before the flight and paid after it: 2500 x 6 / (31 + 1) = 468.
+    EXPECT_EQ(nations[rival].treasury, 2500 - 1000 - 468);
+    EXPECT_TRUE(player.was_shown("ESCAPE"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refuges, CapitalEscapeTest,
+    testing::Values(Refuges{.walls = true, .walled_one_overseas = false, .walled_one_chosen = true},
+                    Refuges{.walls = false, .walled_one_overseas = false, .walled_one_chosen = false},
+                    Refuges{.walls = true, .walled_one_overseas = true, .walled_one_chosen = false}));
+
 TEST_F(ConquestTest, AVillageIsRazedUnlessItIsLiberated)
 {
     const int once_ours = place_city(rival, 20, 10);

@@ -7,6 +7,7 @@
 #include "model/nations/advances.h"
 #include "model/text/text_settings.h"
 #include "model/units/stacks.h"
+#include "support/rules/dice.h"
 #include "support/rules/rules_test.h"
 
 #include <algorithm>
@@ -107,6 +108,21 @@ TEST_F(EventsTest, TurnTriggers)
         EXPECT_TRUE(check_turn_events(turn) && check_random_turn_events(turn));
     EXPECT_EQ(payments, 4 + 1 + 3);
     EXPECT_EQ(random_state(), before);
+}
+
+TEST_F(EventsTest, ARandomTurnComesWhenTheDrawHitsTheDenominator)
+{
+    ASSERT_TRUE(parse("@IF;RANDOMTURN;denominator=3" + pay_one));
+    int expected = 0;
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        test::Dice dice(seed);
+        const bool fires = dice.below(3) + 1 == 3;
+        qor::srand(seed);
+        EXPECT_EQ(check_random_turn_events(1), fires) << seed;
+        expected += fires ? 1 : 0;
+    }
+    EXPECT_EQ(payments, expected);
+    EXPECT_GT(expected, 3);
 }
 
 TEST_F(EventsTest, AnybodyBecomesTheNationThatSetTheEventOff)

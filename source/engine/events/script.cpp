@@ -1,6 +1,7 @@
 #include "engine/events/script.h"
 
 #include "base/resettable.h"
+#include "base/scoped_value.h"
 #include "base/strings.h"
 #include "engine/events/keyword_reader.h"
 #include "engine/outside/question.h"
@@ -9,6 +10,7 @@
 #include "model/rules/rule_tables.h"
 #include "model/text/string_heap.h"
 #include "model/text/text_reader.h"
+#include "model/text/text_settings.h"
 
 namespace qor {
 
@@ -55,8 +57,12 @@ bool parse_script(ScenarioEvents& events, std::string_view file_base, std::strin
     events_debug = false;
     const bool read = open_text_section(file_base, section, Presence::Optional) && read_events(events, file_base);
     close_text_file();
-    if (!read)
+    if (!read) {
+        // The warning is the game's own: a scenario cannot word it away.
+        const ScopedValue game_folder_only(scenario_folder, game_folder);
+        const ScopedValue game_texts_only(game_text_base, std::string("GAME"));
         tell("BADEVENTSFILE");
+    }
     return read;
 }
 
