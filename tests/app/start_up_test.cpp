@@ -61,6 +61,12 @@ TEST(StartUp, AStoredLanguageIsUsedEvenWhenNotOnOffer)
     write_setting(IniKey::Language, "3");
     driver.reach_main_menu();
     EXPECT_EQ(driver.popup()->options.at(0).text, "Neues Spiel");
+
+    write_setting(IniKey::Language, "5"); // No such language: the usual files.
+    driver.restart();
+    driver.reach_main_menu();
+    EXPECT_EQ(language, 4);
+    EXPECT_EQ(text_extension, "TXT");
 }
 
 TEST(StartUp, PopupsGrowOnlyOnWideScreens)
@@ -74,10 +80,22 @@ TEST(StartUp, PopupsGrowOnlyOnWideScreens)
 
 TEST(StartUp, TheStartWindowKeepsItsMargins)
 {
+    for (const auto& [screen, margin] : {std::pair{Size{640, 480}, Point{1, 1}}, {Size{1024, 768}, Point{49, 37}}}) {
+        Driver driver({.screen = screen});
+        driver.reach_main_menu();
+        EXPECT_EQ(start_window_place(Placement::Left, 376), margin.x);
+        EXPECT_EQ(start_window_place(Placement::Top, 227), margin.y);
+        EXPECT_EQ(start_window_place(Placement::LeftEdge, 376), 0);
+        EXPECT_EQ(start_window_place(Placement::Middle, 227), (QXClientHeight(main_window) - 227 - 16) / 2);
+    }
+    for (const StartPicture unknown : {StartPicture{0}, StartPicture{14}})
+        EXPECT_EQ(start_picture_size(unknown), (Size{100, 100}));
+    EXPECT_EQ(start_picture_size(StartPicture::Barbarians), (Size{583, 257}));
+    EXPECT_EQ(start_picture_size(StartPicture::Rules), (Size{584, 258}));
+    EXPECT_EQ(start_picture_size(StartPicture::Age), (Size{406, 258}));
+
     Driver driver({.screen = {1024, 768}});
     driver.reach_main_menu();
-    EXPECT_EQ(start_window_place(Placement::Left, 376), 49);
-    EXPECT_EQ(start_window_place(Placement::Top, 227), 37);
     EXPECT_EQ(start_window_place(Placement::Right, 376), QXClientWidth(main_window) - 392 - 49);
     EXPECT_EQ(start_window_place(Placement::RightEdge, 2000), 0);
     EXPECT_EQ(driver.popup()->rect.right, 1024 - 49);
