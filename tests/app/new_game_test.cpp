@@ -13,6 +13,7 @@
 #include "model/records/tables.h"
 #include "model/rules/rule_tables.h"
 #include "model/text/string_heap.h"
+#include "model/text/text_settings.h"
 #include "shell/start/main_menu.h"
 #include "shell/start/program.h"
 
@@ -263,9 +264,18 @@ TEST_F(NewGameTest, AScenarioIsIntroducedAndAnyOfItsNationsCanBePlayed)
     scenario.name = "Two Rivers";
     ASSERT_TRUE(write_game_file("saga/SAGA.SCN", true));
     const int first_player = game.player_nation;
+    Bytes half = *read_file("saga/SAGA.SCN");
+    half.resize(half.size() / 2);
+    ASSERT_TRUE(replace_file("saga/HALF.SCN", half));
     quit_game();
 
     choose(MainMenu::Scenario);
+    driver.choose_file("saga/HALF.SCN");
+    driver.answer("LOADBADSAVE");
+    driver.wait_for_popup("MAINMENU");
+    EXPECT_EQ(scenario_folder, game_folder);
+    EXPECT_FALSE(in_scenario());
+    driver.answer("MAINMENU", MainMenu::Scenario);
     driver.choose_file("saga/SAGA.SCN");
     EXPECT_THAT(driver.wait_for_popup("SCENARIO").text, HasSubstr("Two Rivers"));
     driver.cancel("SCENARIO");
