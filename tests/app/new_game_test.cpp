@@ -196,7 +196,9 @@ TEST(NewGames, AnswersBeyondTheTablesAreHeldToThem)
     driver.answer("SIZEOFMAP");
     driver.answer("DIFFICULTY", difficulty_count);
     EXPECT_EQ(game.difficulty, difficulty_count - 1);
-    driver.answer("ENEMIES");
+    driver.press_extra_button("ENEMIES");
+    EXPECT_GE(game.opponents, 2);
+    EXPECT_LE(game.opponents, 6);
     driver.answer("BARBARITY", 4);
     EXPECT_EQ(game.barbarian_level, 3);
     driver.answer("RULES");
@@ -208,6 +210,19 @@ TEST(NewGames, AnswersBeyondTheTablesAreHeldToThem)
     driver.wait_for_popup("INIT");
     EXPECT_NE(tribe_of(game.player_nation).female, 0);
     EXPECT_THAT(check_invariants(), IsEmpty());
+
+    driver.restart();
+    driver.reach_main_menu();
+    driver.answer("MAINMENU", MainMenu::Scenario);
+    driver.choose_file("SCENARIO/CROWN/CROWN.SCN");
+    driver.answer("SCENARIO");
+    driver.answer("", driver.wait_for_popup("").options.front().id);
+    driver.answer("DIFFICULTY", difficulty_count);
+    EXPECT_EQ(game.difficulty, difficulty_count - 1);
+    driver.answer("NAME");
+    driver.answer("GENDER", 2);
+    EXPECT_EQ(tribe_of(viewing_nation).female, 1);
+    EXPECT_TRUE(nations[viewing_nation].flags.has(NationFlag::FemaleLeader));
 }
 
 TEST_F(NewGameTest, AFlatPremadeWorldStaysFlatAndInheritsNothing)
