@@ -2,11 +2,13 @@
 #include "driver/driver.h"
 #include "host/ini.h"
 #include "klomb/drawing/port.h"
+#include "klomb/font.h"
 #include "model/preferences.h"
 #include "model/text/text_settings.h"
 #include "qx/pc/pump.h"
 #include "qx/pc/resources.h"
 #include "shell/media/sound_effects.h"
+#include "shell/popup/popup_settings.h"
 #include "shell/popup/show_popup.h"
 #include "shell/start/main_menu.h"
 #include "shell/start/settings.h"
@@ -74,7 +76,14 @@ TEST(StartUp, PopupsGrowOnlyOnWideScreens)
     for (const auto& [width, scale] : {std::pair{800, 1}, {1024, 3}}) {
         Driver driver({.screen = {width, 768}});
         driver.reach_main_menu();
-        EXPECT_EQ(popup_settings().scale_num, scale) << width;
+        const PopupSettings& shared = popup_settings();
+        EXPECT_EQ(shared.scale_num, scale) << width;
+        if (scale == 1)
+            continue;
+        EXPECT_EQ(shared.scale_den, 2);
+        EXPECT_EQ(shared.text_font.height, Font(FontFamily::Serif, 24).height);
+        EXPECT_EQ(shared.list_font.height, Font(FontFamily::Serif, 20).height);
+        EXPECT_EQ(shared.title_font.height, shared.text_font.height);
     }
 }
 
