@@ -6,10 +6,14 @@
 #include "harness/invariants.h"
 #include "model/map/map_block.h"
 #include "model/map/tiles.h"
+#include "model/nations/advances.h"
+#include "model/nations/character.h"
 #include "model/nations/nation_texts.h"
 #include "model/preferences.h"
 #include "model/records/tables.h"
 #include "model/rules/rule_tables.h"
+#include "model/text/string_heap.h"
+#include "model/text/text_settings.h"
 #include "shell/start/main_menu.h"
 #include "shell/start/program.h"
 
@@ -157,8 +161,16 @@ TEST_F(NewGameTest, ACustomTribeWithChosenRivalsAndAHeadStart)
         driver.answer("OPPONENT", rivals.back());
     }
 
-    EXPECT_THAT(driver.wait_for_popup("INIT").text, HasSubstr("Ida, the Marshfolk"));
+    const std::string greeting = driver.wait_for_popup("INIT").text;
+    EXPECT_THAT(greeting, HasSubstr("Ida, the Marshfolk"));
     const int player = tribes[4].colour;
+    std::string learnt; // A head start teaches more than a string slot holds; only a text line's limit cuts it.
+    for (int advance = 0; advance < advance_slots; ++advance) {
+        if (knows_advance(player, advance))
+            learnt += heap_string(advances[advance].name) + ",  ";
+    }
+    ASSERT_GT(learnt.size(), 80U);
+    EXPECT_THAT(greeting, HasSubstr(learnt.substr(0, 255)));
     EXPECT_EQ(game.human_mask, NationSet::only(player));
     EXPECT_EQ(nation_names[player].titles[1], "Reeve");
     EXPECT_EQ(nation_names[player].city_style, 3);
@@ -169,6 +181,48 @@ TEST_F(NewGameTest, ACustomTribeWithChosenRivalsAndAHeadStart)
     read_preferences();
     EXPECT_EQ(prefs.tribe, 4);
     EXPECT_EQ(prefs.accelerated_start, 2);
+}
+
+TEST(NewGames, AnswersBeyondTheTablesAreHeldToThem)
+{
+    Driver driver;
+    std::string text = *read_text_file("GAME.TXT");
+    for (const std::string_view last : {"Legend (hardest)\n", "Endless hordes\n", "A woman\n"})
+        text.insert(text.find(last) + last.size(), "One too many\n");
+    driver.folder.write("GAME.TXT", text);
+
+    driver.reach_main_menu();
+    driver.answer("MAINMENU", MainMenu::RandomWorld);
+    driver.answer("SIZEOFMAP");
+    driver.answer("DIFFICULTY", difficulty_count);
+    EXPECT_EQ(game.difficulty, difficulty_count - 1);
+    driver.press_extra_button("ENEMIES");
+    EXPECT_GE(game.opponents, 2);
+    EXPECT_LE(game.opponents, 6);
+    driver.answer("BARBARITY", 4);
+    EXPECT_EQ(game.barbarian_level, 3);
+    driver.answer("RULES");
+    driver.answer("GENDER", 2);
+    EXPECT_EQ(prefs.gender, 1);
+    driver.answer("TRIBE");
+    driver.answer("NAME");
+    driver.answer("CUSTOMCITY");
+    driver.wait_for_popup("INIT");
+    EXPECT_NE(tribe_of(game.player_nation).female, 0);
+    EXPECT_THAT(check_invariants(), IsEmpty());
+
+    driver.restart();
+    driver.reach_main_menu();
+    driver.answer("MAINMENU", MainMenu::Scenario);
+    driver.choose_file("SCENARIO/CROWN/CROWN.SCN");
+    driver.answer("SCENARIO");
+    driver.answer("", driver.wait_for_popup("").options.front().id);
+    driver.answer("DIFFICULTY", difficulty_count);
+    EXPECT_EQ(game.difficulty, difficulty_count - 1);
+    driver.answer("NAME");
+    driver.answer("GENDER", 2);
+    EXPECT_EQ(tribe_of(viewing_nation).female, 1);
+    EXPECT_TRUE(nations[viewing_nation].flags.has(NationFlag::FemaleLeader));
 }
 
 TEST_F(NewGameTest, AFlatPremadeWorldStaysFlatAndInheritsNothing)
@@ -225,9 +279,18 @@ TEST_F(NewGameTest, AScenarioIsIntroducedAndAnyOfItsNationsCanBePlayed)
     scenario.name = "Two Rivers";
     ASSERT_TRUE(write_game_file("saga/SAGA.SCN", true));
     const int first_player = game.player_nation;
+    Bytes half = *read_file("saga/SAGA.SCN");
+    half.resize(half.size() / 2);
+    ASSERT_TRUE(replace_file("saga/HALF.SCN", half));
     quit_game();
 
     choose(MainMenu::Scenario);
+    driver.choose_file("saga/HALF.SCN");
+    driver.answer("LOADBADSAVE");
+    driver.wait_for_popup("MAINMENU");
+    EXPECT_EQ(scenario_folder, game_folder);
+    EXPECT_FALSE(in_scenario());
+    driver.answer("MAINMENU", MainMenu::Scenario);
     driver.choose_file("saga/SAGA.SCN");
     EXPECT_THAT(driver.wait_for_popup("SCENARIO").text, HasSubstr("Two Rivers"));
     driver.cancel("SCENARIO");

@@ -2,11 +2,13 @@
 #include "driver/driver.h"
 #include "host/ini.h"
 #include "klomb/drawing/port.h"
+#include "klomb/font.h"
 #include "model/preferences.h"
 #include "model/text/text_settings.h"
 #include "qx/pc/pump.h"
 #include "qx/pc/resources.h"
 #include "shell/media/sound_effects.h"
+#include "shell/popup/popup_settings.h"
 #include "shell/popup/show_popup.h"
 #include "shell/start/main_menu.h"
 #include "shell/start/settings.h"
@@ -61,6 +63,12 @@ TEST(StartUp, AStoredLanguageIsUsedEvenWhenNotOnOffer)
     write_setting(IniKey::Language, "3");
     driver.reach_main_menu();
     EXPECT_EQ(driver.popup()->options.at(0).text, "Neues Spiel");
+
+    write_setting(IniKey::Language, "5"); // No such language: the usual files.
+    driver.restart();
+    driver.reach_main_menu();
+    EXPECT_EQ(language, 4);
+    EXPECT_EQ(text_extension, "TXT");
 }
 
 TEST(StartUp, PopupsGrowOnlyOnWideScreens)
@@ -68,16 +76,35 @@ TEST(StartUp, PopupsGrowOnlyOnWideScreens)
     for (const auto& [width, scale] : {std::pair{800, 1}, {1024, 3}}) {
         Driver driver({.screen = {width, 768}});
         driver.reach_main_menu();
-        EXPECT_EQ(popup_settings().scale_num, scale) << width;
+        const PopupSettings& shared = popup_settings();
+        EXPECT_EQ(shared.scale_num, scale) << width;
+        if (scale == 1)
+            continue;
+        EXPECT_EQ(shared.scale_den, 2);
+        EXPECT_EQ(shared.text_font.height, Font(FontFamily::Serif, 24).height);
+        EXPECT_EQ(shared.list_font.height, Font(FontFamily::Serif, 20).height);
+        EXPECT_EQ(shared.title_font.height, shared.text_font.height);
     }
 }
 
 TEST(StartUp, TheStartWindowKeepsItsMargins)
 {
+    for (const auto& [screen, margin] : {std::pair{Size{640, 480}, Point{1, 1}}, {Size{1024, 768}, Point{49, 37}}}) {
+        Driver driver({.screen = screen});
+        driver.reach_main_menu();
+        EXPECT_EQ(start_window_place(Placement::Left, 376), margin.x);
+        EXPECT_EQ(start_window_place(Placement::Top, 227), margin.y);
+        EXPECT_EQ(start_window_place(Placement::LeftEdge, 376), 0);
+        EXPECT_EQ(start_window_place(Placement::Middle, 227), (QXClientHeight(main_window) - 227 - 16) / 2);
+    }
+    for (const StartPicture unknown : {StartPicture{0}, StartPicture{14}})
+        EXPECT_EQ(start_picture_size(unknown), (Size{100, 100}));
+    EXPECT_EQ(start_picture_size(StartPicture::Barbarians), (Size{583, 257}));
+    EXPECT_EQ(start_picture_size(StartPicture::Rules), (Size{584, 258}));
+    EXPECT_EQ(start_picture_size(StartPicture::Age), (Size{406, 258}));
+
     Driver driver({.screen = {1024, 768}});
     driver.reach_main_menu();
-    EXPECT_EQ(start_window_place(Placement::Left, 376), 49);
-    EXPECT_EQ(start_window_place(Placement::Top, 227), 37);
     EXPECT_EQ(start_window_place(Placement::Right, 376), QXClientWidth(main_window) - 392 - 49);
     EXPECT_EQ(start_window_place(Placement::RightEdge, 2000), 0);
     EXPECT_EQ(driver.popup()->rect.right, 1024 - 49);

@@ -170,6 +170,13 @@ void run_command(Command command)
         run_command_action(command);
 }
 
+bool has_command_routine(Command command)
+{
+    const auto is_own = [command](const OwnCommand& own) { return own.id == command; };
+    return is_pedia_topic(command) || std::any_of(std::begin(own_commands), std::end(own_commands), is_own) ||
+           has_command_action(command);
+}
+
 void dispatch_menu_command(MenuId /*menu*/, Command item)
 {
     if (!game_running || refused_during_city_visit())

@@ -83,6 +83,7 @@ TEST_F(MenuTest, OrdersSuitTheSettlersSquare)
     place_city(rival, 22, 20);
     activate(UnitTypeId::Settlers);
     EXPECT_FALSE(on_bar(Command::BuildCity)->enabled);
+    EXPECT_TRUE(reads(Command::BuildCity, Label::OrderBuildCity));
     EXPECT_TRUE(on_bar(Command::BuildRoad)->enabled);
     EXPECT_EQ(on_bar(Command::Fortify), nullptr);
     EXPECT_EQ(on_bar(Command::BuildFortress), nullptr);
@@ -104,6 +105,31 @@ TEST_F(MenuTest, OrdersSuitTheSettlersSquare)
         EXPECT_TRUE(reads(Command::BuildCity, Label::OrderJoinCity));
         EXPECT_EQ(on_bar(Command::BuildCity)->enabled, size == 9);
         EXPECT_TRUE(reads(Command::HomeCity, Label::OrderSetHomeCity));
+    }
+}
+
+TEST_F(MenuTest, ZoomCommandsStopAtTheLimitsAndOnlyTheNormalViewMovesToTheCursor)
+{
+    struct Case {
+        Command command;
+        int zoom_before;
+        int zoom_after;
+        bool centred_on_cursor;
+    };
+    constexpr Case cases[] = {
+        {Command::ZoomIn, 7, 8, false},      {Command::ZoomIn, 8, 8, false},        {Command::ZoomOut, -6, -7, false},
+        {Command::ZoomOut, -7, -7, false},   {Command::ZoomClosest, 0, 8, false},   {Command::ZoomNormal, 5, 0, true},
+        {Command::ZoomMedium, 0, -3, false}, {Command::ZoomFarthest, 0, -7, false},
+    };
+    for (const Case& test : cases) {
+        view.set_zoom(test.zoom_before);
+        view.centre_on(20, 20);
+        cursor_x = 30;
+        cursor_y = 24;
+        dispatch_menu_command(MenuId::View, test.command);
+        EXPECT_EQ(view.state().zoom, test.zoom_after) << static_cast<int>(test.command);
+        EXPECT_EQ(view.state().centre_x == 30 && view.state().centre_y == 24, test.centred_on_cursor)
+            << static_cast<int>(test.command);
     }
 }
 
