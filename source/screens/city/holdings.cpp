@@ -86,7 +86,7 @@ void draw_improvement_row(CityWin& win, int improvement, Point at)
         icon->Draw(win, at.x, at.y);
     }
     set_list_ink();
-    draw_text(win, heap_string(improvements[improvement].name), at.x + win.scale(name_indent), at.y - win.scale(1));
+    draw_text(win, heap_string(improvements[improvement].name), at.x + win.scale(name_indent), at.y);
     if (improvement <= ImprovementId::LastBuilding) {
         // The coin invites a sale.
         const ScopedScale coin_size(3 * win.zoom + 1, zoom_unit);

@@ -147,7 +147,9 @@ void hand_to_governor(int city)
 {
     if (is_human(cities[city].owner)) {
         load_city_prefs();
-        const int mode = ask_or_cancel("AUTOMODE", Picture::city(city));
+        Question question("AUTOMODE", Picture::city(city));
+        question.selected = AutoMode::Military;
+        const int mode = question.with_cancel().ask().option;
         if (mode == Answer::cancelled)
             return;
         cities[city].flags.set(CityFlag::AutoBuild);

@@ -106,10 +106,9 @@ void draw_yield_marks(CityWin& win, Point offset)
     const int count = static_cast<int>(marks.size());
     const int mark_width = win.scale(city_mark_size) + 1;
     const int width = win.tile().tile_w - 2 * win.scale(marks_inset);
-    // The marks overlap rather than wrap where they can, since a second row would seem to lie on the square below.
-    const auto spacing = compute_row_spacing(count, mark_width, width);
-    const int step = spacing.step;
-    const int per_row = std::max(spacing.shown, 1);
+    // The step is that of one row of all the marks; a row holds only as many as fit side by side.
+    const int step = compute_row_spacing(count, mark_width, width).step;
+    const int per_row = std::max(width / mark_width, 1);
     const Point first =
         square_corner(win, offset) + Point{win.scale(marks_inset), win.tile().half_h - win.scale(city_mark_size) / 2};
     for (int mark = 0; mark < count; ++mark)

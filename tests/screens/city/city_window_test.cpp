@@ -1,5 +1,7 @@
 // The city window, worked by real clicks on the headless host, with the shipped texts and art.
 #include "engine/city/city_calc.h"
+#include "engine/outside/dialogs.h"
+#include "engine/outside/outside.h"
 #include "engine/turn/loop_state.h"
 #include "engine/units/unit_lifecycle.h"
 #include "host/headless/headless.h"
@@ -8,6 +10,7 @@
 #include "model/cities/production_item.h"
 #include "model/map/squares.h"
 #include "model/map/tiles.h"
+#include "model/map/world_map.h"
 #include "qx/pc/library.h"
 #include "qx/pc/pump.h"
 #include "qx/pc/resources.h"
@@ -232,6 +235,13 @@ TEST_F(CityWindow, AGovernorIsAppointedBesideTheAdvisers)
     click(city_win().change_button);
     EXPECT_TRUE(city().flags.has_all({CityFlag::AutoBuild, CityFlag::AutoBuildDomestic}));
     EXPECT_FALSE(city().flags.has(CityFlag::AutoBuildMilitary));
+
+    // The question opens on the military governor.
+    reply("PRODUCTION", {}, first_extra_button);
+    reply("AUTOMODE");
+    click(city_win().change_button);
+    EXPECT_TRUE(city().flags.has_all({CityFlag::AutoBuild, CityFlag::AutoBuildMilitary}));
+    EXPECT_FALSE(city().flags.has(CityFlag::AutoBuildDomestic));
 }
 
 TEST_F(CityWindow, OneBuildingATurnCanBeSoldButNoPalaceOrWonder)
@@ -265,6 +275,62 @@ TEST_F(CityWindow, Renaming)
     reply("RENAMECITY");
     click(city_win().rename_button);
     EXPECT_EQ(city().name.view(), "Middlesborough ");
+}
+
+TEST_F(CityWindow, ANameIsCutToFifteenLettersAndKeptWhenNoneIsTyped)
+{
+    struct Typist : Dialogs {
+        std::optional<std::string> typed;
+        std::optional<std::string> ask_text(std::string_view, int, std::string_view default_text) override
+        {
+            return typed.value_or(std::string(default_text));
+        }
+    } typist;
+    outside.dialogs = &typist;
+    open_city_window(home);
+    // What a question without its text leaves: the default, which is the name as it stands.
+    click(city_win().rename_button);
+    EXPECT_EQ(city().name.view(), "Middle");
+    typist.typed = std::string(79, 'x');
+    click(city_win().rename_button);
+    EXPECT_EQ(city().name.view(), std::string(15, 'x'));
+    outside.dialogs = &popups;
+}
+
+TEST_F(CityWindow, AHitMapColourOfNoCornerMeansTheSquareItself)
+{
+    constexpr Point north_west{-1, -1};
+    const int square =
+        static_cast<int>(std::find(radius_offsets.begin(), radius_offsets.end(), north_west) - radius_offsets.begin());
+    open_city_window(home);
+    int worked = 0;
+    while (worked == square || !is_tile_worked(home, worked))
+        ++worked;
+    // Frees a worker, who may then be sent anywhere.
+    click_square(is_tile_worked(home, square) ? north_west : radius_offsets[worked]);
+    ASSERT_FALSE(is_tile_worked(home, square));
+
+    // The top-left pixel of a cell belongs to the neighbour at the north-west, unless the hit map says otherwise.
+    city_win().tile_hit_map.FillClip(Colour::first_picture_colour + 15 * 16);
+    const TileMetrics tile = city_win().tile();
+    click(spot(CitySpot::RadiusMap).top_left() + Point{tile.tile_w, tile.tile_h});
+    EXPECT_TRUE(is_tile_worked(home, square));
+}
+
+TEST_F(CityWindow, ASmallMapTallerThanThePanelStillShowsEverySquare)
+{
+    world_map.width = 44;
+    world_map.height = 400;
+    allocate_map();
+    game.reveal_all = true;
+    open_city_window(home);
+    click(city_win().map_button);
+    const Rect& panel = city_win().regions.panel;
+    // One pixel for each square, the map centred across and cut at the panel's foot.
+    const Point centre = QXClientToScreen(city_win(), panel.centre());
+    EXPECT_EQ(headless::pixel_at(centre), Colour::Ocean);
+    const Point below = QXClientToScreen(city_win(), {panel.centre().x, panel.bottom + 1});
+    EXPECT_NE(headless::pixel_at(below), Colour::Ocean);
 }
 
 TEST_F(CityWindow, UnitsTakeOrdersEvenAfterAnotherHasDied)
