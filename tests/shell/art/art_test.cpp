@@ -1,5 +1,6 @@
 #include "model/text/text_settings.h"
 #include "shell/art/art_sprites.h"
+#include "shell/art/bmp_file.h"
 #include "shell/art/sheet.h"
 #include "shell/window/colours.h"
 #include "support/files/temp_folder.h"
@@ -36,6 +37,13 @@ TEST_F(ArtTest, AScenarioReplacesOnlyTheSheetsItHolds)
     EXPECT_EQ(cell_of("TERRAIN1"), second);
     EXPECT_EQ(cell_of("TERRAIN2"), second);
     EXPECT_TRUE(Sheet::read("ABSENT").cut_cell({1, 1}, tile_cell_size).is_blank());
+
+    std::filesystem::copy_file(game_folder + "/TERRAIN2.GIF", scenario.path("TERRAIN2.GIF"));
+    const Sheet base = Sheet::read_game_gif("TERRAIN1.GIF");
+    ASSERT_EQ(base.port.size(), (Size{640, 480}));
+    ASSERT_TRUE(write_bmp_file(base.port, scenario.path("TERRAIN2.BMP"), Colour::first_picture_colour,
+                               Colour::sheet_colour_count, &game_palette()));
+    EXPECT_EQ(cell_of("TERRAIN2"), first) << "a BMP wins over a GIF of the same name";
 }
 
 TEST_F(ArtTest, WondersFollowTheImprovementIcons)

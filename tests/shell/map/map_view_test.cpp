@@ -342,5 +342,45 @@ TEST_F(TileLayers, OnlyTheBarbariansSeeWhatIsThereWithoutRemembering)
     EXPECT_EQ(columns_of(top_row(40, 20, none), road), std::vector<int>{0});
 }
 
+TEST_F(TileLayers, EachLayerHasItsOwnLeastZoom)
+{
+    constexpr int ink = 70;
+    const auto corner_mark = [](Size size) {
+        GRPort cell(size.width, size.height);
+        cell.FillClip(Colour::Transparent);
+        cell.FillColor({0, 0, 8, 8}, ink);
+        Sprite sprite;
+        sprite.ExtractAreaKeyed(cell, Colour::Transparent, 0, 0, size.width, size.height);
+        return sprite;
+    };
+    constexpr Size quarter{32, 16};
+    constexpr int north_west = 3;
+    build(10, 20, TileFlag::Road);
+    art_sprites.road_sprites[0] = corner_mark(tile_cell_size);
+    build(14, 20, TileFlag::Pollution);
+    art_sprites.pollution_sprite = corner_mark(tile_cell_size);
+    set_tile_river(18, 20, true);
+    for (Sprite& sprite : art_sprites.river_sprites)
+        sprite = corner_mark(tile_cell_size);
+    paint_terrain(Terrain::Desert, 21, 19, 21, 19);
+    art_sprites.blend_quarters[Terrain::Desert][north_west] = corner_mark(quarter);
+    set_tile_seen(25, 19, human, false);
+    art_sprites.blend_quarters[BlendSource::Unseen][north_west] = corner_mark(quarter);
+
+    struct Case {
+        const char* layer;
+        int x;
+        int least_zoom;
+    };
+    for (const Case& c : {Case{"road", 10, -3}, Case{"pollution", 14, -4}, Case{"river", 18, -6},
+                          Case{"blending", 22, -4}, Case{"edge of the unknown", 26, -3}}) {
+        for (const int zoom : {c.least_zoom, c.least_zoom - 1}) {
+            GRPort port(tile_cell_size.width, tile_cell_size.height);
+            draw_map_tile(port, {}, c.x, 20, human, zoom);
+            EXPECT_EQ(port.GetPixel(0, 0) == ink, zoom == c.least_zoom) << c.layer << " at zoom " << zoom;
+        }
+    }
+}
+
 } // namespace
 } // namespace qor
