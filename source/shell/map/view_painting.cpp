@@ -42,6 +42,7 @@ void MapWin::draw_tile(int x, int y, int viewer)
 {
     const Point at = tile_to_pixel(x, y);
     draw_map_tile(*this, at, x, y, viewer, zoom());
+    QXPumpMedia(); // A full repaint is long enough for the sound to run dry.
     if (!is_on_map(x, y))
         return;
     if (!terrain_only) {
@@ -81,7 +82,6 @@ void MapWin::redraw_area(int x, int y, int radius, int viewer)
     }
     draw_city_names(x, y, radius);
     SetClip(client_rect);
-    QXPumpMedia();
 }
 
 void paint_map_view(MapWin& view, int viewer)
@@ -94,7 +94,6 @@ void paint_map_view(MapWin& view, int viewer)
         const int count = indent == 0 ? view.cols_ext : view.cols;
         for (int column = 0; column < count; ++column)
             view.draw_tile(wrap_x(view.left_x + indent + 2 * column), view.top_y + row, viewer);
-        QXPumpMedia();
     }
     view.draw_city_names(0, 0, -1);
 }

@@ -232,5 +232,155 @@ TEST_F(MapView, AResumedGameGetsItsWindowsBackUnchanged)
     EXPECT_EQ(window_layout.status, saved.status);
 }
 
+/// Each layer of a square marks pixels of the top row with a colour of its own, so that a test reads what was drawn,
+/// and where two layers mark the same pixel, which came last.
+class TileLayers : public test::MapTest {
+protected:
+    static constexpr int road = 60;
+    static constexpr int rail = 61;
+    static constexpr int farmland = 62;
+    static constexpr int river = 63;
+    static constexpr int irrigation = 64;
+
+    TileLayers()
+    {
+        art_sprites = {};
+        for (int piece = 0; piece < 9; ++piece) {
+            art_sprites.road_sprites[piece] = marks({piece}, road);
+            art_sprites.railroad_sprites[piece] = marks({10 + piece}, rail);
+        }
+        art_sprites.farmland_sprite = marks({20}, farmland);
+        for (Sprite& sprite : art_sprites.river_sprites)
+            sprite = marks({20, 21}, river);
+        art_sprites.irrigation_sprite = marks({21}, irrigation);
+        explore_all();
+    }
+
+    static Sprite marks(std::initializer_list<int> columns, int colour)
+    {
+        GRPort cell(tile_cell_size.width, tile_cell_size.height);
+        cell.FillClip(Colour::Transparent);
+        for (const int column : columns)
+            cell.SetPixel(column, 0, colour);
+        Sprite sprite;
+        sprite.ExtractAreaKeyed(cell, Colour::Transparent, 0, 0, cell.width(), cell.height());
+        return sprite;
+    }
+
+    /// The colours of the first 32 pixels of the top row, 0 where nothing was drawn.
+    static std::vector<int> top_row(int x, int y, int viewer = human)
+    {
+        GRPort port(tile_cell_size.width, tile_cell_size.height);
+        draw_map_tile(port, {}, x, y, viewer, normal_zoom);
+        return std::vector<int>(port.row(0).begin(), port.row(0).begin() + 32);
+    }
+
+    static std::vector<int> columns_of(const std::vector<int>& row, int colour)
+    {
+        std::vector<int> columns;
+        for (int column = 0; column < static_cast<int>(row.size()); ++column) {
+            if (row[column] == colour)
+                columns.push_back(column);
+        }
+        return columns;
+    }
+
+    static void build(int x, int y, TileFlags works)
+    {
+        set_tile_improvements(x, y, works, true);
+        update_tile_memory(x, y, human);
+    }
+};
+
+TEST_F(TileLayers, RoadsJoinOnlyRoadsAndCitiesAndACityHasNoLonePiece)
+{
+    using Pieces = std::vector<int>;
+    build(40, 20, TileFlag::Road);
+    build(41, 19, TileFlag::Road);     // north-east
+    build(42, 20, TileFlag::Railroad); // east: no road bit, so no road piece
+    EXPECT_EQ(columns_of(top_row(40, 20), road), (Pieces{1}));
+    EXPECT_EQ(columns_of(top_row(40, 20), rail), Pieces{});
+
+    build(20, 20, {TileFlag::Road, TileFlag::Railroad});
+    EXPECT_EQ(columns_of(top_row(20, 20), rail), (Pieces{10})) << "a lone railroad";
+    build(10, 20, TileFlag::Road);
+    EXPECT_EQ(columns_of(top_row(10, 20), road), (Pieces{0})) << "a lone road";
+
+    place_city(human, 30, 20);
+    update_tile_memory(30, 20, human);
+    build(31, 19, TileFlag::Road);
+    build(32, 20, {TileFlag::Road, TileFlag::Railroad});
+    const std::vector<int> row = top_row(30, 20);
+    EXPECT_EQ(columns_of(row, road), (Pieces{1}));
+    EXPECT_EQ(columns_of(row, rail), (Pieces{12}));
+    place_city(human, 50, 20);
+    update_tile_memory(50, 20, human);
+    EXPECT_EQ(top_row(50, 20), std::vector<int>(32, 0)) << "a city alone shows no lone piece";
+
+    terrain_only = true;
+    EXPECT_EQ(top_row(30, 20), std::vector<int>(32, 0)) << "no roads";
+    terrain_only = false;
+}
+
+TEST_F(TileLayers, FarmlandLiesUnderTheRiverAndIrrigationOverIt)
+{
+    for (const int x : {40, 44})
+        set_tile_river(x, 20, true);
+    build(40, 20, farmland_flags);
+    build(44, 20, TileFlag::Irrigation);
+    EXPECT_EQ(top_row(40, 20)[20], river);
+    EXPECT_EQ(top_row(44, 20)[21], irrigation);
+    EXPECT_EQ(top_row(44, 20)[20], river);
+}
+
+TEST_F(TileLayers, OnlyTheBarbariansSeeWhatIsThereWithoutRemembering)
+{
+    set_tile_improvements(40, 20, TileFlag::Road, true);
+    set_tile_seen(40, 20, 0, true);
+    EXPECT_EQ(columns_of(top_row(40, 20, human), road), std::vector<int>{}) << "not seen since it was built";
+    EXPECT_EQ(columns_of(top_row(40, 20, 0), road), std::vector<int>{0});
+    EXPECT_EQ(columns_of(top_row(40, 20, none), road), std::vector<int>{0});
+}
+
+TEST_F(TileLayers, EachLayerHasItsOwnLeastZoom)
+{
+    constexpr int ink = 70;
+    const auto corner_mark = [](Size size) {
+        GRPort cell(size.width, size.height);
+        cell.FillClip(Colour::Transparent);
+        cell.FillColor({0, 0, 8, 8}, ink);
+        Sprite sprite;
+        sprite.ExtractAreaKeyed(cell, Colour::Transparent, 0, 0, size.width, size.height);
+        return sprite;
+    };
+    constexpr Size quarter{32, 16};
+    constexpr int north_west = 3;
+    build(10, 20, TileFlag::Road);
+    art_sprites.road_sprites[0] = corner_mark(tile_cell_size);
+    build(14, 20, TileFlag::Pollution);
+    art_sprites.pollution_sprite = corner_mark(tile_cell_size);
+    set_tile_river(18, 20, true);
+    for (Sprite& sprite : art_sprites.river_sprites)
+        sprite = corner_mark(tile_cell_size);
+    paint_terrain(Terrain::Desert, 21, 19, 21, 19);
+    art_sprites.blend_quarters[Terrain::Desert][north_west] = corner_mark(quarter);
+    set_tile_seen(25, 19, human, false);
+    art_sprites.blend_quarters[BlendSource::Unseen][north_west] = corner_mark(quarter);
+
+    struct Case {
+        const char* layer;
+        int x;
+        int least_zoom;
+    };
+    for (const Case& c : {Case{"road", 10, -3}, Case{"pollution", 14, -4}, Case{"river", 18, -6},
+                          Case{"blending", 22, -4}, Case{"edge of the unknown", 26, -3}}) {
+        for (const int zoom : {c.least_zoom, c.least_zoom - 1}) {
+            GRPort port(tile_cell_size.width, tile_cell_size.height);
+            draw_map_tile(port, {}, c.x, 20, human, zoom);
+            EXPECT_EQ(port.GetPixel(0, 0) == ink, zoom == c.least_zoom) << c.layer << " at zoom " << zoom;
+        }
+    }
+}
+
 } // namespace
 } // namespace qor

@@ -2,6 +2,7 @@
 #include "shell/art/art_sprites.h"
 #include "shell/popup/popup_dialogs.h"
 #include "shell/popup/popup_fixture.h"
+#include "shell/popup/popup_view.h"
 
 namespace qor {
 namespace {
@@ -163,6 +164,54 @@ TEST_F(PopupTest, SelectablePicturesAreClickedPickedAndKeyed)
     look([](const ShownPopup& shown) { host::headless::double_click(shown.pictures[1].rect.centre()); });
     EXPECT_EQ(show_question(question).option, 22);
     EXPECT_EQ(log, (Log{"clicked 33", "clicked 22"}));
+}
+
+TEST_F(PopupTest, EndShowsTheLastPageOfAColumnListAndHomeTheFirst)
+{
+    std::string section = "@ASK\n@listbox=10\n@columns=3\n\n";
+    for (int option = 0; option < 45; ++option)
+        section += "Line " + std::to_string(option) + "\n";
+    write_game_text(section);
+    const auto visible = [](const ShownPopup& shown) {
+        std::vector<int> ids;
+        for (const ShownPopup::Option& option : shown.options) {
+            if (!option.rect.empty())
+                ids.push_back(option.id);
+        }
+        return std::pair(ids.front(), ids.back());
+    };
+    std::vector<std::pair<int, int>> pages;
+    tap(Key::End);
+    look([&](const ShownPopup& shown) { pages.push_back(visible(shown)); });
+    tap(Key::Home);
+    look([&](const ShownPopup& shown) { pages.push_back(visible(shown)); });
+    tap(Key::End);
+    tap(Key::Enter);
+    EXPECT_EQ(show_popup("ASK"), 44);
+    EXPECT_EQ(pages, (std::vector<std::pair<int, int>>{{20, 44}, {0, 29}}));
+}
+
+TEST_F(PopupTest, ADisabledDefaultLeavesNoCurrentButtonAndOkAnswersNothing)
+{
+    Popup popup;
+    popup.add_option("Apples", 5);
+    popup.add_option("Beans", 6);
+    popup.select_option(6);
+    popup.set_option_disabled(6);
+    tap(Key::Enter);
+    EXPECT_EQ(popup.run(), 0);
+}
+
+TEST_F(PopupTest, AModelessPopupAnswersAtOnceAndStaysUntilClosed)
+{
+    write_game_text("@NOTE\nBy the way\n");
+    Popup popup;
+    popup.load_section("GAME", "NOTE", PopupFlag::Modeless);
+    EXPECT_EQ(popup.run(), 0);
+    ASSERT_NE(popup.view(), nullptr);
+    EXPECT_TRUE(QXIsWindowVisible(popup.view()->window()));
+    popup.close();
+    EXPECT_EQ(popup.view(), nullptr);
 }
 
 } // namespace
