@@ -20,7 +20,8 @@ protected:
     static void produce(int city, int item, int box)
     {
         Nation& owner = nations[cities[city].owner];
-        --owner.units_in_production[cities[city].production];
+        if (is_unit_item(cities[city].production))
+            --owner.units_in_production[cities[city].production];
         if (is_unit_item(item))
             ++owner.units_in_production[item];
         cities[city].production = wrap_i8(item);
