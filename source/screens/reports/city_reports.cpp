@@ -6,6 +6,7 @@
 #include "model/rules/rule_tables.h"
 #include "model/text/string_heap.h"
 #include "screens/reports/citizen_faces.h"
+#include "screens/reports/figures.h"
 #include "screens/reports/report_drawing.h"
 #include "screens/reports/reports.h"
 
@@ -53,13 +54,12 @@ void draw_production(ReportWin& window, const City& city, int y)
     const int item = city.production;
     const bool unit = is_unit_item(item);
     const int name = unit ? unit_types[item].name : improvements[improvement_of_item(item)].name;
-    const int cost = unit ? unit_types[item].cost : improvements[improvement_of_item(item)].cost;
 
     if (unit || is_wonder_item(item))
         use_ink(unit ? Ink::Gold : Ink::Turquoise, Ink::DeepShadow);
     const int x = draw_text(window, heap_string(name), window.client_x + production_column, y) + progress_gap;
     use_ink(Ink::Quiet);
-    draw_text(window, fmt::format("({}/{})", city.shield_box, cost * cosmic.shield_box_rows), x, y);
+    draw_text(window, production_progress(city), x, y);
 }
 
 void draw_city_status_report()
@@ -78,10 +78,12 @@ void draw_city_status_report()
 
 int mood_ink(const City& city)
 {
-    if (city.unhappy > city.happy)
-        return Ink::Warning;
-    const bool would_celebrate = city.unhappy == 0 && city.size - city.happy <= city.size / 2;
-    return would_celebrate ? Ink::Bright : Ink::Plain;
+    switch (city_mood(city)) {
+    case CityMood::Disorder: return Ink::Warning;
+    case CityMood::WouldCelebrate: return Ink::Bright;
+    case CityMood::Plain: break;
+    }
+    return Ink::Plain;
 }
 
 void draw_attitude_report()

@@ -4,7 +4,9 @@
 #include "engine/city/city_turn.h"
 #include "engine/research/research.h"
 #include "model/cities/city_queries.h"
+#include "model/cities/production_item.h"
 #include "model/rules/rule_ids.h"
+#include "model/rules/rule_tables.h"
 #include "screens/reports/advance_list.h"
 #include "screens/reports/report_drawing.h"
 #include "screens/reports/reports.h"
@@ -86,6 +88,35 @@ int turns_per_advance(int nation)
     for (const int city : report::cities_of(nation))
         science += cities[city].science;
     return science != 0 ? divide_rounding_up(research_cost(nation), science) : 0;
+}
+
+CityMood city_mood(const City& city)
+{
+    if (city.unhappy > city.happy)
+        return CityMood::Disorder;
+    const bool would_celebrate = city.unhappy == 0 && city.size - city.happy <= city.size / 2;
+    return would_celebrate ? CityMood::WouldCelebrate : CityMood::Plain;
+}
+
+std::string production_progress(const City& city)
+{
+    const int item = city.production;
+    const int cost = is_unit_item(item) ? unit_types[item].cost : improvements[improvement_of_item(item)].cost;
+    return fmt::format("({}/{})", city.shield_box, cost * cosmic.shield_box_rows);
+}
+
+std::vector<WonderItem> wonder_report_items()
+{
+    const auto epoch_of = [](int wonder) { return wonder / wonders_per_group; };
+    std::vector<WonderItem> items;
+    for (int wonder = 0; wonder < wonder_count; ++wonder) {
+        if (game.wonder_city[wonder] == wonder_not_built)
+            continue;
+        if (items.empty() || epoch_of(items.back().wonder) != epoch_of(wonder))
+            items.push_back({wonder, true});
+        items.push_back({wonder, false});
+    }
+    return items;
 }
 
 std::vector<int> top_cities()

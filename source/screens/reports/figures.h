@@ -1,6 +1,7 @@
 // The figures that the reports show, apart from how they are drawn.
 #pragma once
 
+#include "model/records/city.h"
 #include "model/records/nation_set.h"
 #include "model/text/label_ids.h"
 
@@ -27,6 +28,21 @@ TradeAccounts trade_accounts(int nation);
 
 /// From the science of all its cities, in disorder or not; 0 when they make none.
 int turns_per_advance(int nation);
+
+/// What the colour of a city's name tells in the lists of cities, from its citizens as last computed.
+enum class CityMood { Plain, WouldCelebrate, Disorder };
+CityMood city_mood(const City& city);
+
+/// "(12/60)": the shields gathered toward the city's production, and what it costs under these rules.
+std::string production_progress(const City& city);
+
+/// A row of the wonders report: a wonder that has been built, or the heading of the epoch of the one after it.
+struct WonderItem {
+    int wonder = 0;
+    bool heading = false;
+};
+/// Each epoch that has a wonder built gets one heading, before its first wonder.
+std::vector<WonderItem> wonder_report_items();
 
 /// The five best cities of the world, the best first.
 std::vector<int> top_cities();

@@ -19,6 +19,12 @@ using namespace report;
 constexpr int small_gap = 4;
 constexpr int block_gap = 6;
 
+/// The whole page keeps the long shadow of its title, whatever the font.
+void use_page_ink(int ink)
+{
+    set_text_colours(ink, Ink::Shadow, 2, 1);
+}
+
 /// Writes the page from the top down.
 class ScorePage {
 public:
@@ -88,7 +94,7 @@ private:
             write_points(nation_, Label::Objectives, score_parts.own_objective_points);
 
         y_ += block_gap;
-        use_row_style(Ink::Turquoise);
+        use_page_ink(Ink::Turquoise);
         for (std::size_t level = 0; level < thresholds.size(); ++level)
             write_points(judged, thresholds[level], scenario.objectives[level]);
 
@@ -146,7 +152,7 @@ private:
         constexpr Point name_offset{38, 3};
         constexpr int lowest_row = 290;
 
-        use_row_style(Ink::Turquoise);
+        use_page_ink(Ink::Turquoise);
         int column = 0;
         for (int wonder = 0; wonder < wonder_count && y_ <= lowest_row; ++wonder) {
             const int city = game.wonder_city[wonder];
@@ -168,7 +174,7 @@ private:
     {
         constexpr int first_turn_of_peace = 200;
         const ScoreParts& parts = score_parts;
-        use_row_style();
+        use_page_ink(Ink::Plain);
         write(part_heading(Label::Achievements, parts.wonders));
         if (parts.colonists_arrived != 0)
             write(labelled(Label::Spaceship, fmt::format("({})", parts.colonists_arrived)));

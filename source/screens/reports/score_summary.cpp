@@ -45,7 +45,7 @@ void draw_ladder(ReportWin& window, const std::vector<std::string>& titles)
 {
     int y = window.client_y + page_bottom;
     set_text_font(report_fonts().report_font_12b);
-    use_ink(Ink::Faded);
+    set_text_colours(Ink::Faded, Ink::Shadow, 2, 1);
     for (const std::string& title : titles) {
         if (&title == &titles.back()) {
             use_heading_style();
@@ -75,8 +75,16 @@ void draw_score_summary()
 
 void show_score_summary(int nation)
 {
+    ReportWin& window = report_window();
+    open_report_window(window, Report::Score, Modality::Modal);
+    window.nation_shown = nation;
+    add_report_close_button(window);
+    window.on_pre_paint = draw_score_summary;
+    window.Repaint();
     sounds().play_music_track(MusicTrack::Celebration, false);
-    show_plain_report(Report::Score, Modality::Modal, nation, draw_score_summary);
+    QXShowWindow(window);
+    window.FocusFirstControl();
+    run_modal_report(window);
 }
 
 } // namespace qor

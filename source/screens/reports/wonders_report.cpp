@@ -5,6 +5,7 @@
 #include "model/text/string_heap.h"
 #include "model/text/text_reader.h"
 #include "model/text/text_settings.h"
+#include "screens/reports/figures.h"
 #include "screens/reports/report_drawing.h"
 #include "screens/reports/reports.h"
 
@@ -15,27 +16,9 @@ using namespace report;
 
 constexpr int item_height = 40;
 
-struct Item {
-    int wonder = 0;
-    bool heading = false; ///< Of that wonder's epoch.
-};
-
 int epoch_of(int wonder)
 {
     return wonder / wonders_per_group;
-}
-
-std::vector<Item> list_items()
-{
-    std::vector<Item> items;
-    for (int wonder = 0; wonder < wonder_count; ++wonder) {
-        if (game.wonder_city[wonder] == wonder_not_built)
-            continue;
-        if (items.empty() || epoch_of(items.back().wonder) != epoch_of(wonder))
-            items.push_back({wonder, true});
-        items.push_back({wonder, false});
-    }
-    return items;
 }
 
 std::string wonder_text(int wonder)
@@ -84,7 +67,7 @@ void draw_wonders_report()
     begin_report_drawing(window);
     use_heading_style(Ink::Bright);
     int top = window.client_y + margin;
-    const std::vector<Item> items = list_items();
+    const std::vector<WonderItem> items = wonder_report_items();
     if (items.empty()) {
         top = draw_centred_line(window, label_text(Label::WondersReportTitle), top) + title_gap;
         top = draw_centred_line(window, fmt::format("-- {} --", label_text(Label::NoWondersYet)), top);

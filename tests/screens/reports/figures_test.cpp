@@ -1,6 +1,7 @@
 #include "engine/city/city_calc.h"
 #include "engine/research/research.h"
 #include "model/cities/city_queries.h"
+#include "model/cities/production_item.h"
 #include "model/map/tiles.h"
 #include "screens/reports/citizen_faces.h"
 #include "screens/reports/figures.h"
@@ -105,6 +106,53 @@ TEST_F(ReportFigures, TheLeastSicknessRanksFirst)
     EXPECT_EQ(standing_in(disease, human).rank, 2) << "the third nation's equal 50% is no better";
     EXPECT_EQ(standing_in(disease, human).leader, rival);
     EXPECT_EQ(standing_in(statistic(Label::StatisticPopulation), third).rank, 3);
+}
+
+TEST_F(ReportFigures, ANameTellsWhetherItsCityWouldCelebrateOrRiot)
+{
+    struct Case {
+        int size, happy, unhappy;
+        CityMood mood;
+    };
+    for (const auto& [size, happy, unhappy, mood] : {Case{7, 4, 0, CityMood::WouldCelebrate},
+                                                     {7, 3, 0, CityMood::Plain},
+                                                     {7, 5, 1, CityMood::Plain},
+                                                     {6, 2, 3, CityMood::Disorder},
+                                                     {4, 2, 2, CityMood::Plain},
+                                                     {3, 2, 0, CityMood::WouldCelebrate},
+                                                     {3, 1, 0, CityMood::Plain}}) {
+        City& city = cities[capital];
+        city.size = size;
+        city.happy = happy;
+        city.unhappy = unhappy;
+        EXPECT_EQ(city_mood(city), mood) << size << " " << happy << " " << unhappy;
+    }
+}
+
+TEST_F(ReportFigures, ProgressIsMeasuredAgainstTheCostTimesTheRows)
+{
+    cosmic.shield_box_rows = 10;
+    City& city = cities[capital];
+    city.shield_box = 12;
+    city.production = UnitTypeId::Militia;
+    unit_types[UnitTypeId::Militia].cost = 6;
+    EXPECT_EQ(production_progress(city), "(12/60)");
+    city.production = wonder_item(WonderId::Walls);
+    improvements[wonder_improvement(WonderId::Walls)].cost = 30;
+    EXPECT_EQ(production_progress(city), "(12/300)");
+}
+
+TEST_F(ReportFigures, EachEpochWithAWonderGetsOneHeading)
+{
+    EXPECT_TRUE(wonder_report_items().empty());
+    game.wonder_city[3] = wrap_i16(town);
+    game.wonder_city[1] = wrap_i16(capital);
+    game.wonder_city[15] = wonder_lost; // Still listed.
+    std::vector<std::pair<int, bool>> items;
+    for (const WonderItem& item : wonder_report_items())
+        items.emplace_back(item.wonder, item.heading);
+    EXPECT_THAT(items, ElementsAre(std::pair{1, true}, std::pair{1, false}, std::pair{3, false}, std::pair{15, true},
+                                   std::pair{15, false}));
 }
 
 TEST_F(ReportFigures, TopCitiesCountMoodAndWonders)

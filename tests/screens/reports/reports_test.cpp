@@ -105,6 +105,26 @@ TEST_F(Reports, AFullCityTableScrollsToItsEndAndOpensTheLastCity)
     }
 }
 
+TEST_F(Reports, EveryReportOpensOnAFullCityTable)
+{
+    for (int city = 0; city < max_cities; ++city) {
+        place_city(city % 2 == 0 ? human : rival, city % 20 * 4, city / 20 * 2, 12);
+        set_city_improvement(city, ImprovementId::Palace, true);
+    }
+    show_trade_report(human);
+    const int trade_rows = (max_cities + 1) / 2 + 6; // A heading, the cities, an empty row and four totals.
+    EXPECT_EQ(QXGetScrollRange(window().scroll_bar).maximum, trade_rows - 1);
+    QXSetScrollPos(window().scroll_bar, trade_rows - 1);
+    window().scroll_bar.on_position(trade_rows - 1);
+    EXPECT_EQ(window().scroll_pos, trade_rows - 1);
+
+    for (const auto show : {show_top_cities, show_demographics, show_score_report, show_wonders_report}) {
+        input::when_idle([] { input::tap(Key::Enter); });
+        show(human);
+        EXPECT_EQ(window().report_number, Report::None);
+    }
+}
+
 TEST_F(Reports, AClickOpensTheAdvanceOfItsOwnColumnAndNothingInTheNextReport)
 {
     for (int advance = 0; advance < 60; ++advance)
