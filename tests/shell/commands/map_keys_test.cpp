@@ -268,9 +268,10 @@ TEST_F(MapKeyTest, OrderLettersGiveTheActiveUnitItsOrders)
                           Case{UnitTypeId::Settlers, {letter('M')}, UnitOrder::Mine}}) {
         paint_terrain(Terrain::Hills, 20, 20, 20, 20);
         const Unit& unit = activate(c.type, 20, 20);
+        const int number = game.active_unit;
         press(c.press);
         EXPECT_EQ(unit.orders, c.order) << static_cast<int>(c.order);
-        delete_unit(game.active_unit);
+        delete_unit(number);
     }
 
     // "b" founds a city, "k" hands the unit to the automatic workers.
@@ -280,6 +281,18 @@ TEST_F(MapKeyTest, OrderLettersGiveTheActiveUnitItsOrders)
     Unit& settlers = activate(UnitTypeId::Settlers, 34, 20);
     press({letter('K')});
     EXPECT_TRUE(settlers.flags.has(UnitFlag::Automated));
+
+    // "p" cleans up for settlers; others pillage only with a capital P.
+    set_tile_improvements(38, 20, TileFlag::Pollution, true);
+    const Unit& cleaner = activate(UnitTypeId::Settlers, 38, 20);
+    press({letter('P')});
+    EXPECT_EQ(cleaner.orders, UnitOrder::CleanPollution);
+    set_tile_improvements(42, 20, TileFlag::Road, true);
+    activate(UnitTypeId::Militia, 42, 20);
+    press({letter('P')});
+    EXPECT_TRUE(tile_has(42, 20, TileFlag::Road));
+    press({letter('P'), Held::Shift});
+    EXPECT_FALSE(tile_has(42, 20, TileFlag::Road));
 }
 
 TEST_F(MapKeyTest, KeypadFiveAndShiftAloneMoveNothing)

@@ -139,6 +139,51 @@ TEST_F(MapView, TheHealthBarShrinksAndChangesColour)
     EXPECT_EQ(bar_length(20, Colour::HealthPoor), 4);
 }
 
+TEST_F(MapView, OnlyAUnitThatSharesItsSquareGetsASecondShield)
+{
+    const int unit = place_unit(UnitTypeId::Militia, human, 10, 10);
+    art_sprites.unit_sprites[UnitTypeId::Militia].Clear();
+    const auto drawn = [&](UnitDrawFlags flags, int zoom) {
+        GRPort port(100, 100);
+        draw_unit(port, unit, flags, 10, 10, zoom);
+        return pixels_of(port);
+    };
+    const auto shadow = [&](int zoom) {
+        const auto pixels = drawn(UnitDrawFlag::StackShield, zoom);
+        return std::count(pixels.begin(), pixels.end(), Colour::grey(5));
+    };
+    EXPECT_TRUE(drawn(UnitDrawFlag::StackShield, normal_zoom) == drawn({}, normal_zoom));
+    const auto lone_shadow = std::pair{shadow(-3), shadow(-2)};
+
+    place_unit(UnitTypeId::Militia, human, 10, 10);
+    EXPECT_TRUE(drawn(UnitDrawFlag::StackShield, normal_zoom) != drawn({}, normal_zoom));
+    // Close to the first shield its shadow would only smudge it.
+    EXPECT_EQ(shadow(-3), lone_shadow.first);
+    EXPECT_GT(shadow(-2), lone_shadow.second);
+}
+
+TEST_F(MapView, ACityHidesItsUnitsButTheOneAwaitingOrders)
+{
+    explore_all();
+    place_city(human, 40, 20);
+    const int unit = place_unit(UnitTypeId::Militia, human, 40, 20);
+    game.active_unit = wrap_i16(unit);
+    cursor_x = 40;
+    cursor_y = 20;
+    open_windows();
+    const auto city = [&] {
+        view.redraw(human, true);
+        return pixels_of(view);
+    };
+    // Only the flag tells of the unit.
+    const auto garrisoned = city();
+    awaiting_orders = true;
+    blink_phase = false;
+    EXPECT_TRUE(city() != garrisoned);
+    units[unit].orders = UnitOrder::Fortified;
+    EXPECT_TRUE(city() == garrisoned);
+}
+
 TEST_F(MapView, DamagedRecordsAreSkipped)
 {
     game.reveal_all = 1;
