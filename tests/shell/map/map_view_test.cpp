@@ -257,6 +257,36 @@ TEST_F(MapView, TheOverviewCentresTheMainViewAndOpensOthers)
     EXPECT_EQ(view.title, plain);
 }
 
+class WideMapView : public test::MapTest {
+protected:
+    WideMapView() : MapTest({1280, 800}) {}
+};
+
+/// A wide screen gets a closer map and a wider overview; the status window takes the room below the overview.
+void expect_default_places(MapWin& view, int zoom, int overview_width)
+{
+    EXPECT_EQ(view.zoom(), zoom);
+    EXPECT_EQ(overview_window.client_rect.width(), overview_width);
+    const Rect overview = QXGetWindowRect(overview_window);
+    const Rect status = QXGetWindowRect(status_window);
+    EXPECT_EQ(status.left, overview.left);
+    EXPECT_EQ(status.width(), overview.width());
+    EXPECT_EQ(window_layout.status.top, window_layout.overview.bottom);
+    EXPECT_EQ(QXGetWindowRect(view).right, overview.left);
+}
+
+TEST_F(MapView, ANewGameTakesTheDefaultPlaces)
+{
+    open_windows();
+    expect_default_places(view, normal_zoom, 160);
+}
+
+TEST_F(WideMapView, ANewGameTakesTheDefaultPlaces)
+{
+    open_windows();
+    expect_default_places(view, 2, 240);
+}
+
 TEST_F(MapView, AResumedGameGetsItsWindowsBackUnchanged)
 {
     open_windows();
