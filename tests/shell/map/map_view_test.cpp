@@ -139,6 +139,51 @@ TEST_F(MapView, TheHealthBarShrinksAndChangesColour)
     EXPECT_EQ(bar_length(20, Colour::HealthPoor), 4);
 }
 
+TEST_F(MapView, OnlyAUnitThatSharesItsSquareGetsASecondShield)
+{
+    const int unit = place_unit(UnitTypeId::Militia, human, 10, 10);
+    art_sprites.unit_sprites[UnitTypeId::Militia].Clear();
+    const auto drawn = [&](UnitDrawFlags flags, int zoom) {
+        GRPort port(100, 100);
+        draw_unit(port, unit, flags, 10, 10, zoom);
+        return pixels_of(port);
+    };
+    const auto shadow = [&](int zoom) {
+        const auto pixels = drawn(UnitDrawFlag::StackShield, zoom);
+        return std::count(pixels.begin(), pixels.end(), Colour::grey(5));
+    };
+    EXPECT_TRUE(drawn(UnitDrawFlag::StackShield, normal_zoom) == drawn({}, normal_zoom));
+    const auto lone_shadow = std::pair{shadow(-3), shadow(-2)};
+
+    place_unit(UnitTypeId::Militia, human, 10, 10);
+    EXPECT_TRUE(drawn(UnitDrawFlag::StackShield, normal_zoom) != drawn({}, normal_zoom));
+    // Close to the first shield its shadow would only smudge it.
+    EXPECT_EQ(shadow(-3), lone_shadow.first);
+    EXPECT_GT(shadow(-2), lone_shadow.second);
+}
+
+TEST_F(MapView, ACityHidesItsUnitsButTheOneAwaitingOrders)
+{
+    explore_all();
+    place_city(human, 40, 20);
+    const int unit = place_unit(UnitTypeId::Militia, human, 40, 20);
+    game.active_unit = wrap_i16(unit);
+    cursor_x = 40;
+    cursor_y = 20;
+    open_windows();
+    const auto city = [&] {
+        view.redraw(human, true);
+        return pixels_of(view);
+    };
+    // Only the flag tells of the unit.
+    const auto garrisoned = city();
+    awaiting_orders = true;
+    blink_phase = false;
+    EXPECT_TRUE(city() != garrisoned);
+    units[unit].orders = UnitOrder::Fortified;
+    EXPECT_TRUE(city() == garrisoned);
+}
+
 TEST_F(MapView, DamagedRecordsAreSkipped)
 {
     game.reveal_all = 1;
@@ -210,6 +255,36 @@ TEST_F(MapView, TheOverviewCentresTheMainViewAndOpensOthers)
     click(extra, extra.title_button_rect(0).centre());
     EXPECT_FALSE(extra.is_open() || extra.has_window());
     EXPECT_EQ(view.title, plain);
+}
+
+class WideMapView : public test::MapTest {
+protected:
+    WideMapView() : MapTest({1280, 800}) {}
+};
+
+/// A wide screen gets a closer map and a wider overview; the status window takes the room below the overview.
+void expect_default_places(MapWin& view, int zoom, int overview_width)
+{
+    EXPECT_EQ(view.zoom(), zoom);
+    EXPECT_EQ(overview_window.client_rect.width(), overview_width);
+    const Rect overview = QXGetWindowRect(overview_window);
+    const Rect status = QXGetWindowRect(status_window);
+    EXPECT_EQ(status.left, overview.left);
+    EXPECT_EQ(status.width(), overview.width());
+    EXPECT_EQ(window_layout.status.top, window_layout.overview.bottom);
+    EXPECT_EQ(QXGetWindowRect(view).right, overview.left);
+}
+
+TEST_F(MapView, ANewGameTakesTheDefaultPlaces)
+{
+    open_windows();
+    expect_default_places(view, normal_zoom, 160);
+}
+
+TEST_F(WideMapView, ANewGameTakesTheDefaultPlaces)
+{
+    open_windows();
+    expect_default_places(view, 2, 240);
 }
 
 TEST_F(MapView, AResumedGameGetsItsWindowsBackUnchanged)
