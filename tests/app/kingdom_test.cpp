@@ -111,6 +111,22 @@ TEST_F(Kingdom, OnlyRatesBeyondTheLimitOpenTheWindowAndAreCut)
     }
 }
 
+TEST_F(Kingdom, OnlyAChangeOfRatesRecomputesTheCities)
+{
+    set_rates(4, 4);
+    game.turn_flags.set(TurnFlag::UnitMoved);
+    driver.command(Command::TaxRates);
+    driver.press(host::Key::Escape);
+    EXPECT_TRUE(game.turn_flags.has(TurnFlag::UnitMoved));
+    EXPECT_EQ(rates(), (Rates{4, 4, 2}));
+
+    driver.command(Command::TaxRates);
+    click_raise(Rate::Science);
+    driver.press(host::Key::Escape);
+    EXPECT_FALSE(game.turn_flags.has(TurnFlag::UnitMoved));
+    EXPECT_EQ(rates(), (Rates{4, 5, 1}));
+}
+
 TEST_F(Kingdom, TotalsUseTheTrialRatesAndLeaveOutARiotingCitysIncome)
 {
     const int city = found_capital();
@@ -128,6 +144,14 @@ TEST_F(Kingdom, TotalsUseTheTrialRatesAndLeaveOutARiotingCitysIncome)
     totals = compute_tax_totals(viewing_nation, 6, 3);
     EXPECT_EQ(totals.income + totals.science_total, 0);
     EXPECT_EQ(totals.upkeep, 1);
+
+    // Each city's share fits its record, but the nation's sum does not fit 16 bits.
+    cities[city].flags.clear(CityFlag::Disorder);
+    cities[city].net_trade = 30000;
+    cities[game.city_count++] = cities[city];
+    totals = compute_tax_totals(viewing_nation, 6, 3);
+    EXPECT_EQ(totals.income, 2 * 18000 * 3 / 2);
+    EXPECT_EQ(totals.science_total, 2 * 9000);
 }
 
 TEST_F(Kingdom, FindsOnlyKnownCities)
