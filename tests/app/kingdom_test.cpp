@@ -1,6 +1,7 @@
 // The tax window, finding a city and revolutions, in the running program.
 #include "driver/driver.h"
 #include "engine/city/city_lifecycle.h"
+#include "host/headless/headless.h"
 #include "host/windows/window.h"
 #include "model/cities/city_queries.h"
 #include "model/preferences.h"
@@ -109,6 +110,28 @@ TEST_F(Kingdom, OnlyRatesBeyondTheLimitOpenTheWindowAndAreCut)
             driver.press(host::Key::Escape);
         EXPECT_EQ(rates(), after);
     }
+}
+
+TEST_F(Kingdom, RatesCutAtOpeningShowTheLimitInWarningColoursOnce)
+{
+    constexpr int warning_ink = 106;
+    const auto warning_pixels = [] {
+        const Rect window = host::window_screen_rect(tax_window->hwnd());
+        int count = 0;
+        for (int y = window.top; y < window.bottom; ++y) {
+            for (int x = window.left; x < window.right; ++x)
+                count += host::headless::pixel_at({x, y}) == warning_ink ? 1 : 0;
+        }
+        return count;
+    };
+    set_rates(8, 2);
+    driver.invoke([] { enforce_rate_limits(viewing_nation); });
+    ASSERT_TRUE(tax_window);
+    EXPECT_GT(warning_pixels(), 0);
+    click_raise(Rate::Science);
+    EXPECT_EQ(warning_pixels(), 0);
+    driver.press(host::Key::Escape);
+    EXPECT_EQ(rates(), (Rates{5, 5, 0}));
 }
 
 TEST_F(Kingdom, OnlyAChangeOfRatesRecomputesTheCities)
