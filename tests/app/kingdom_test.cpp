@@ -1,6 +1,7 @@
 // The tax window, finding a city and revolutions, in the running program.
 #include "driver/driver.h"
 #include "engine/city/city_lifecycle.h"
+#include "host/headless/headless.h"
 #include "host/windows/window.h"
 #include "model/cities/city_queries.h"
 #include "model/preferences.h"
@@ -111,6 +112,44 @@ TEST_F(Kingdom, OnlyRatesBeyondTheLimitOpenTheWindowAndAreCut)
     }
 }
 
+TEST_F(Kingdom, RatesCutAtOpeningShowTheLimitInWarningColoursOnce)
+{
+    constexpr int warning_ink = 106;
+    const auto warning_pixels = [] {
+        const Rect window = host::window_screen_rect(tax_window->hwnd());
+        int count = 0;
+        for (int y = window.top; y < window.bottom; ++y) {
+            for (int x = window.left; x < window.right; ++x)
+                count += host::headless::pixel_at({x, y}) == warning_ink ? 1 : 0;
+        }
+        return count;
+    };
+    set_rates(8, 2);
+    driver.invoke([] { enforce_rate_limits(viewing_nation); });
+    ASSERT_TRUE(tax_window);
+    EXPECT_GT(warning_pixels(), 0);
+    click_raise(Rate::Science);
+    EXPECT_EQ(warning_pixels(), 0);
+    driver.press(host::Key::Escape);
+    EXPECT_EQ(rates(), (Rates{5, 5, 0}));
+}
+
+TEST_F(Kingdom, OnlyAChangeOfRatesRecomputesTheCities)
+{
+    set_rates(4, 4);
+    game.turn_flags.set(TurnFlag::UnitMoved);
+    driver.command(Command::TaxRates);
+    driver.press(host::Key::Escape);
+    EXPECT_TRUE(game.turn_flags.has(TurnFlag::UnitMoved));
+    EXPECT_EQ(rates(), (Rates{4, 4, 2}));
+
+    driver.command(Command::TaxRates);
+    click_raise(Rate::Science);
+    driver.press(host::Key::Escape);
+    EXPECT_FALSE(game.turn_flags.has(TurnFlag::UnitMoved));
+    EXPECT_EQ(rates(), (Rates{4, 5, 1}));
+}
+
 TEST_F(Kingdom, TotalsUseTheTrialRatesAndLeaveOutARiotingCitysIncome)
 {
     const int city = found_capital();
@@ -128,6 +167,14 @@ TEST_F(Kingdom, TotalsUseTheTrialRatesAndLeaveOutARiotingCitysIncome)
     totals = compute_tax_totals(viewing_nation, 6, 3);
     EXPECT_EQ(totals.income + totals.science_total, 0);
     EXPECT_EQ(totals.upkeep, 1);
+
+    // Each city's share fits its record, but the nation's sum does not fit 16 bits.
+    cities[city].flags.clear(CityFlag::Disorder);
+    cities[city].net_trade = 30000;
+    cities[game.city_count++] = cities[city];
+    totals = compute_tax_totals(viewing_nation, 6, 3);
+    EXPECT_EQ(totals.income, 2 * 18000 * 3 / 2);
+    EXPECT_EQ(totals.science_total, 2 * 9000);
 }
 
 TEST_F(Kingdom, FindsOnlyKnownCities)

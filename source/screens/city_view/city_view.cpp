@@ -80,19 +80,19 @@ public:
     explicit CityView(int city) : city_(city) {}
 
     /// False when the library or one of its pictures is missing.
-    bool build();
-    void run();
+    bool build_city_view();
+    void run_city_view();
 
 private:
     int panorama_number(SiteKind site) const;
     void create_windows();
-    void draw();
-    void draw_title();
+    void redraw_city_view();
+    void draw_city_view_title();
     void on_key_down(int key);
     bool pointer_at_left() const { return host::pointer_position().x < display_width_ / 8; }
     bool pointer_at_right() const { return host::pointer_position().x > display_width_ * 7 / 8; }
-    void scroll_left();
-    void scroll_right();
+    void scroll_city_view_left();
+    void scroll_city_view_right();
     void scroll_by(int step);
 
     int city_;
@@ -112,7 +112,7 @@ int CityView::panorama_number(SiteKind site) const
            (ring_road ? ring_road_panorama : nation_era(cities[city_].owner));
 }
 
-bool CityView::build()
+bool CityView::build_city_view()
 {
     const SiteKind site = site_kind(city_);
     Sheets sheets;
@@ -131,7 +131,7 @@ bool CityView::build()
         sheets.picture_of(plan[position]).Draw(panorama_, at.x, at.y);
     }
     create_windows();
-    draw();
+    redraw_city_view();
     picture_window_.Repaint();
     QXPumpPaint();
     return true;
@@ -145,20 +145,20 @@ void CityView::create_windows()
     picture_window_.on_key_down = [this](int key) { on_key_down(key); };
     picture_window_.on_mouse_move = [this](Point) {
         if (pointer_at_right())
-            scroll_right();
+            scroll_city_view_right();
         else if (pointer_at_left())
-            scroll_left();
+            scroll_city_view_left();
     };
 }
 
-void CityView::draw()
+void CityView::redraw_city_view()
 {
     panorama_.CopyToPort(picture_window_, Rect::from_size(view_scroll_x_, 0, display_width_, panorama_size.height),
                          picture_window_.bounds());
-    draw_title();
+    draw_city_view_title();
 }
 
-void CityView::draw_title()
+void CityView::draw_city_view_title()
 {
     std::string title(cities[city_].name.view());
     append_colon(title);
@@ -178,19 +178,19 @@ void CityView::on_key_down(int key)
     else if (display_width_ >= panorama_size.width)
         return;
     else if (key == KeyCode::Keypad4 || key == KeyCode::Left)
-        scroll_left();
+        scroll_city_view_left();
     else if (key == KeyCode::Keypad6 || key == KeyCode::Right)
-        scroll_right();
+        scroll_city_view_right();
 }
 
-void CityView::scroll_left()
+void CityView::scroll_city_view_left()
 {
     while (view_scroll_x_ >= 0 && !program_is_closing() &&
            (host::key_down_now(host::Key::Keypad4) || host::key_down_now(host::Key::Left) || pointer_at_left()))
         scroll_by(-scroll_step);
 }
 
-void CityView::scroll_right()
+void CityView::scroll_city_view_right()
 {
     while (view_scroll_x_ <= panorama_size.width - display_width_ && !program_is_closing() &&
            (host::key_down_now(host::Key::Keypad6) || host::key_down_now(host::Key::Right) || pointer_at_right()))
@@ -199,7 +199,7 @@ void CityView::scroll_right()
 
 void CityView::scroll_by(int step)
 {
-    draw();
+    redraw_city_view();
     picture_window_.CopyToScreen(picture_window_, picture_window_.bounds(), {});
     QXValidateRect(picture_window_);
     view_scroll_x_ += step;
@@ -207,7 +207,7 @@ void CityView::scroll_by(int step)
     QXWait(1);
 }
 
-void CityView::run()
+void CityView::run_city_view()
 {
     screen_.show(picture_window_);
     picture_window_.RunModal();
@@ -219,8 +219,8 @@ void CityView::run()
 void show_city_view(int city)
 {
     CityView view(city);
-    if (view.build())
-        view.run();
+    if (view.build_city_view())
+        view.run_city_view();
 }
 
 } // namespace qor

@@ -98,7 +98,7 @@ TaxWin::~TaxWin()
     on_pre_paint = nullptr;
 }
 
-void TaxWin::run()
+void TaxWin::run_tax_win()
 {
     Repaint();
     QXShowWindow(*this);
@@ -156,7 +156,7 @@ void TaxWin::create_rows()
         QXSetScrollPos(row.bar, row.rate);
 
         row.lock.Create(*this, ControlId::FirstLock + index, {box_x, bar_y + box_drop}, "",
-                        [this, index](int, bool ticked) { on_lock(index, ticked); });
+                        [this, index](int, bool ticked) { on_tax_lock(index, ticked); });
         row.lock.SetTicked(tax_locks[index]);
     }
 }
@@ -192,7 +192,7 @@ void TaxWin::on_bar(int moved, int position)
     paint_tax_window();
 }
 
-void TaxWin::on_lock(int row, bool ticked)
+void TaxWin::on_tax_lock(int row, bool ticked)
 {
     if (!ticked)
         return;

@@ -28,7 +28,7 @@ public:
     ~TaxWin() override;
 
     /// Waits until the player closes the window.
-    void run();
+    void run_tax_win();
 
     const int nation;
     const int max_rate;
@@ -44,7 +44,7 @@ private:
     void create_close_button();
 
     void on_bar(int moved, int position);
-    void on_lock(int row, bool ticked);
+    void on_tax_lock(int row, bool ticked);
     void update_totals();
 
     void paint_tax_window();

@@ -55,7 +55,7 @@ void adopt_rates(int nation, int tax, int science)
 void open_tax_window(int nation)
 {
     TaxWin window(nation);
-    window.run();
+    window.run_tax_win();
     adopt_rates(nation, window.rows[Rate::Tax].rate, window.rows[Rate::Science].rate);
 
     refresh_city_core();
