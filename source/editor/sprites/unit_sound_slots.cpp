@@ -3,18 +3,21 @@
 #include "base/numbers.h"
 #include "editor/rules/unit_type_row.h"
 #include "model/rules/rule_tables.h"
+#include "model/units/attack_sounds.h"
 
 namespace qor {
 namespace {
 
-UnitSoundSlots guns(Sound gun, std::optional<Sound> opening = {})
+/// A gun that fires with each hit ends in an explosion.
+UnitSoundSlots slots_of(const AttackSounds& sounds)
 {
-    return {opening, gun, Sound::LargeExplosion};
+    const auto explosion = sounds.with_each_hit ? std::optional{Sound::LargeExplosion} : std::nullopt;
+    return {sounds.opening, sounds.with_each_hit, explosion};
 }
 
 UnitSoundSlots air_sounds(int type, int range)
 {
-    const bool jet = type >= UnitTypeId::JetFighter;
+    const bool jet = sounds_like_jet(type);
     UnitSoundSlots slots{Sound::HelicopterShot};
     slots[SoundSlot::Crash] = jet ? Sound::JetCrash : Sound::DiveCrash;
     if (range != 0) {
@@ -29,36 +32,7 @@ UnitSoundSlots sea_sounds(int type, UnitAbilities abilities)
 {
     if (abilities.has(UnitAbility::Invisible))
         return {Sound::Torpedoes};
-    const bool modern = type >= UnitTypeId::Corvette && type <= UnitTypeId::Dreadnought;
-    return guns(modern ? Sound::NavalBattle : Sound::BigGun);
-}
-
-UnitSoundSlots land_sounds(int type)
-{
-    using namespace UnitTypeId;
-    switch (type) {
-    case Musketeers:
-    case Partisans:
-    case Rangers:
-    case Riflemen: return {Sound::Infantry};
-    case Zealots:
-    case Commandos:
-    case Paratroopers:
-    case ArmouredInfantry: return {Sound::MachineGuns};
-    case Riders:
-    case Chariots:
-    case Paladins:
-    case Knights: return {Sound::SwordsAndHorses};
-    case Elephants: return {Sound::Elephant};
-    case Cuirassiers:
-    case Hussars: return {Sound::Cavalry};
-    case Catapult: return {Sound::Catapult};
-    case Tanks: return guns(Sound::MediumGun);
-    case Cannon:
-    case FieldGun:
-    case SiegeGun: return guns(Sound::MediumGun, Sound::Fire);
-    default: return {Sound::SwordFight};
-    }
+    return slots_of({std::nullopt, ship_gun_sound(type)});
 }
 
 } // namespace
@@ -69,17 +43,15 @@ UnitSoundSlots assign_unit_sound_slots(int unit_type, const EditorWorkspace::Row
     const auto abilities = UnitAbilities::from_bits(wrap_u16(row[UnitTypeValue::Abilities]));
     if (attack == 0)
         return {};
-    if (unit_type >= UnitTypeId::FirstExtra)
-        return {Sound::Extra1 + (unit_type - UnitTypeId::FirstExtra)};
-    if (unit_type >= UnitTypeId::FirstCustom)
-        return {Sound::Custom1 + (unit_type - UnitTypeId::FirstCustom)};
+    if (const auto own = scenario_attack_sound(unit_type))
+        return {own};
     if (abilities.has(UnitAbility::Missile))
         return {attack >= nuclear_strength ? Sound::NuclearExplosion : Sound::Missile};
     if (row[UnitTypeValue::Domain] == Domain::Air)
         return air_sounds(unit_type, row[UnitTypeValue::Range]);
     if (row[UnitTypeValue::Domain] == Domain::Sea)
         return sea_sounds(unit_type, abilities);
-    return land_sounds(unit_type);
+    return slots_of(land_attack_sounds(unit_type));
 }
 
 } // namespace qor

@@ -5,6 +5,7 @@
 #include "model/cities/city_queries.h"
 #include "model/map/tiles.h"
 #include "model/nations/nation_texts.h"
+#include "model/units/attack_sounds.h"
 #include "model/units/cargo.h"
 #include "model/units/stacks.h"
 
@@ -14,68 +15,27 @@ namespace {
 constexpr int launch_pause_ticks = 10;
 constexpr int gun_order_ticks = 20;
 
-struct AttackSounds {
-    std::optional<Sound> opening;
-    std::optional<Sound> with_each_hit = std::nullopt;
-};
-
-bool is_jet(const AttackSide& side)
-{
-    return side.type_id >= UnitTypeId::JetFighter;
-}
-
-AttackSounds land_sounds(int type)
-{
-    using namespace UnitTypeId;
-    switch (type) {
-    case Elephants: return {Sound::Elephant};
-    case Riders:
-    case Chariots:
-    case Paladins:
-    case Knights: return {Sound::SwordsAndHorses};
-    case Cuirassiers:
-    case Hussars: return {Sound::Cavalry};
-    case Musketeers:
-    case Partisans:
-    case Rangers:
-    case Riflemen: return {Sound::Infantry};
-    case Zealots:
-    case Commandos:
-    case Paratroopers:
-    case ArmouredInfantry: return {Sound::MachineGuns};
-    case Catapult: return {Sound::Catapult};
-    case Tanks: return {std::nullopt, Sound::MediumGun};
-    case Cannon:
-    case FieldGun:
-    case SiegeGun: return {Sound::Fire, Sound::MediumGun};
-    default: return {Sound::SwordFight};
-    }
-}
-
 AttackSounds sounds_of(const AttackSide& attacker, const AttackSide& defender)
 {
     const int id = attacker.type_id;
     const UnitType& type = attacker.type;
-    if (id >= UnitTypeId::FirstExtra)
-        return {Sound::Extra1 + (id - UnitTypeId::FirstExtra)};
-    if (id >= UnitTypeId::FirstCustom)
-        return {Sound::Custom1 + (id - UnitTypeId::FirstCustom)};
+    if (const auto own = scenario_attack_sound(id))
+        return {own};
     if (type.has(UnitAbility::Missile))
         return type.is_nuclear() ? AttackSounds{} : AttackSounds{Sound::Missile};
     if (type.domain == Domain::Air) {
         if (defender.type.domain == Domain::Air)
-            return {is_jet(attacker) ? Sound::JetCombat : Sound::AirCombat};
+            return {sounds_like_jet(id) ? Sound::JetCombat : Sound::AirCombat};
         if (type.range == 0)
             return {Sound::HelicopterShot};
-        return {is_jet(attacker) ? Sound::JetBomb : Sound::DiveBomb};
+        return {sounds_like_jet(id) ? Sound::JetBomb : Sound::DiveBomb};
     }
     if (type.domain == Domain::Sea) {
         if (type.has(UnitAbility::Invisible))
             return {Sound::Torpedoes};
-        const bool modern = id >= UnitTypeId::Corvette && id <= UnitTypeId::Dreadnought;
-        return {std::nullopt, modern ? Sound::NavalBattle : Sound::BigGun};
+        return {std::nullopt, ship_gun_sound(id)};
     }
-    return land_sounds(id);
+    return land_attack_sounds(id);
 }
 
 void play_attack_sound(const Attack& attack)
@@ -176,7 +136,7 @@ void show_attack_ending(const Attack& attack, bool attacker_won, bool explosion_
     const AttackSide& loser = attacker_won ? attack.defender : attack.attacker;
     const bool was_aloft = attacker_won ? !attack.against_city : !loser.type.has(UnitAbility::Missile);
     if (loser.type.domain == Domain::Air && was_aloft)
-        sounds().play_sound(is_jet(loser) ? Sound::JetCrash : Sound::DiveCrash);
+        sounds().play_sound(sounds_like_jet(loser.type_id) ? Sound::JetCrash : Sound::DiveCrash);
     else if (battle.pending_sound)
         sounds().play_sound(Sound::LargeExplosion);
     battle.pending_sound.reset();
