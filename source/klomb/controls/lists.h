@@ -53,14 +53,16 @@ std::string QXListGetSelText(host::WindowId list);
 int QXListGetSel(host::WindowId list);
 void QXListSetSel(host::WindowId list, int line);
 
-void QXComboAddString(host::WindowId combo, std::string_view text);
-void QXComboDeleteString(host::WindowId combo, int line);
-void QXComboReset(host::WindowId combo);
-void QXComboSetFont(host::WindowId combo, FontHandle font);
-std::string QXComboGetText(host::WindowId combo, int line);
-std::string QXComboGetSelText(host::WindowId combo);
-int QXComboGetSel(host::WindowId combo);
-void QXComboSetSel(host::WindowId combo, int line);
+// A combo box's list answers the same calls as a list box; these are their names where a combo box is meant.
+inline constexpr auto& QXComboAddString = QXListAddString;
+inline constexpr auto& QXComboDeleteString = QXListDeleteString;
+inline constexpr auto& QXComboReset = QXListReset;
+inline constexpr auto& QXComboSetFont = QXListSetFont;
+inline constexpr auto& QXComboGetText = QXListGetText;
+inline constexpr auto& QXComboGetSelText = QXListGetSelText;
+inline constexpr auto& QXComboGetSel = QXListGetSel;
+inline constexpr auto& QXComboSetSel = QXListSetSel;
+
 void QXComboCloseList(host::WindowId combo);
 
 } // namespace qor

@@ -104,46 +104,6 @@ void QXListSetSel(WindowId list, int line)
     host::list_select(list, line);
 }
 
-void QXComboAddString(WindowId combo, std::string_view text)
-{
-    host::list_add(combo, text);
-}
-
-void QXComboDeleteString(WindowId combo, int line)
-{
-    host::list_delete(combo, line);
-}
-
-void QXComboReset(WindowId combo)
-{
-    host::list_clear(combo);
-}
-
-void QXComboSetFont(WindowId combo, FontHandle font)
-{
-    host::set_control_font(combo, QXHostFont(font));
-}
-
-std::string QXComboGetText(WindowId combo, int line)
-{
-    return host::list_text(combo, line);
-}
-
-std::string QXComboGetSelText(WindowId combo)
-{
-    return host::list_text(combo, host::list_selection(combo));
-}
-
-int QXComboGetSel(WindowId combo)
-{
-    return host::list_selection(combo);
-}
-
-void QXComboSetSel(WindowId combo, int line)
-{
-    host::list_select(combo, line);
-}
-
 void QXComboCloseList(WindowId combo)
 {
     host::combo_close_list(combo);
