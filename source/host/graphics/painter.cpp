@@ -21,6 +21,22 @@ int scaled(int offset, int extent, int source_extent)
     return static_cast<int>(std::int64_t{offset} * source_extent / extent);
 }
 
+/// The one-pixel lines along a rectangle's edges, drawn in this order.
+struct Edges {
+    Rect top;
+    Rect left;
+    Rect bottom;
+    Rect right;
+};
+
+Edges edges_of(Rect rect)
+{
+    return {.top = {rect.left, rect.top, rect.right, rect.top + 1},
+            .left = {rect.left, rect.top, rect.left + 1, rect.bottom},
+            .bottom = {rect.left, rect.bottom - 1, rect.right, rect.bottom},
+            .right = {rect.right - 1, rect.top, rect.right, rect.bottom}};
+}
+
 } // namespace
 
 Painter::Painter(PixelView target) : target_(target), clip_(target.bounds()) {}
@@ -111,20 +127,20 @@ void Painter::dotted_frame(Rect rect, Pixel color)
 {
     if (rect.empty())
         return;
-    fill_dithered({rect.left, rect.top, rect.right, rect.top + 1}, color);
-    fill_dithered({rect.left, rect.top, rect.left + 1, rect.bottom}, color);
-    fill_dithered({rect.left, rect.bottom - 1, rect.right, rect.bottom}, color);
-    fill_dithered({rect.right - 1, rect.top, rect.right, rect.bottom}, color);
+    const Edges edges = edges_of(rect);
+    for (const Rect& edge : {edges.top, edges.left, edges.bottom, edges.right})
+        fill_dithered(edge, color);
 }
 
 void Painter::bevel(Rect rect, Pixel top_left, Pixel bottom_right)
 {
     if (rect.empty())
         return;
-    fill({rect.left, rect.top, rect.right, rect.top + 1}, top_left);
-    fill({rect.left, rect.top, rect.left + 1, rect.bottom}, top_left);
-    fill({rect.left, rect.bottom - 1, rect.right, rect.bottom}, bottom_right);
-    fill({rect.right - 1, rect.top, rect.right, rect.bottom}, bottom_right);
+    const Edges edges = edges_of(rect);
+    fill(edges.top, top_left);
+    fill(edges.left, top_left);
+    fill(edges.bottom, bottom_right);
+    fill(edges.right, bottom_right);
 }
 
 void Painter::line(Point from, Point to, Pixel color)
