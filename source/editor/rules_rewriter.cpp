@@ -9,7 +9,7 @@
 #include "model/nations/nation_of_tribe.h"
 #include "model/nations/nation_texts.h"
 #include "model/rules/rule_tables.h"
-#include "model/support/file_utilities.h"
+#include "model/support/game_files.h"
 #include "model/text/string_heap.h"
 
 #include <fmt/core.h>

@@ -7,7 +7,7 @@
 #include "model/events/event_list.h"
 #include "model/records/tables.h"
 #include "model/rules/rule_tables.h"
-#include "model/support/file_utilities.h"
+#include "model/support/game_files.h"
 #include "model/text/labels.h"
 #include "model/text/string_heap.h"
 #include "model/text/text_settings.h"

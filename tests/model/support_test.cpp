@@ -1,8 +1,10 @@
 #include "base/resettable.h"
+#include "model/support/bits.h"
 #include "model/support/fatal_error.h"
-#include "model/support/file_utilities.h"
+#include "model/support/game_files.h"
 #include "model/support/mem_pool.h"
-#include "model/support/small_helpers.h"
+#include "model/support/sort_by_keys.h"
+#include "model/support/zstrings.h"
 #include "model/text/text_settings.h"
 #include "support/files/temp_folder.h"
 

@@ -13,7 +13,7 @@
 #include "model/nations/nation_texts.h"
 #include "model/records/tables.h"
 #include "model/rules/rule_tables.h"
-#include "model/support/small_helpers.h"
+#include "model/support/bits.h"
 #include "model/text/labels.h"
 #include "model/text/string_heap.h"
 #include "model/text/substitution.h"

@@ -6,7 +6,7 @@
 #include "base/strings.h"
 #include "editor/events/event_words.h"
 #include "editor/rules_rewriter.h"
-#include "model/support/file_utilities.h"
+#include "model/support/game_files.h"
 #include "model/text/text_settings.h"
 
 #include <fmt/core.h>

@@ -16,7 +16,7 @@
 #include "model/music_disc.h"
 #include "model/nations/spaceship_state.h"
 #include "model/rules/rule_tables.h"
-#include "model/support/file_utilities.h"
+#include "model/support/game_files.h"
 #include "model/text/text_settings.h"
 #include "model/units/stacks.h"
 

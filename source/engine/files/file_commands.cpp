@@ -11,7 +11,7 @@
 #include "engine/outside/outside.h"
 #include "model/calendar.h"
 #include "model/nations/nation_texts.h"
-#include "model/support/file_utilities.h"
+#include "model/support/game_files.h"
 #include "model/text/labels.h"
 #include "model/text/text_reader.h"
 #include "model/text/text_settings.h"

@@ -14,7 +14,7 @@
 #include "model/nations/character.h"
 #include "model/rules/rules_file.h"
 #include "model/support/fatal_error.h"
-#include "model/support/file_utilities.h"
+#include "model/support/game_files.h"
 #include "model/text/labels.h"
 #include "model/text/section_index.h"
 #include "model/text/string_heap.h"

@@ -9,7 +9,7 @@
 #include "model/nations/meeting_state.h"
 #include "model/nations/wonders.h"
 #include "model/rules/rule_tables.h"
-#include "model/support/small_helpers.h"
+#include "model/support/bits.h"
 
 #include <bitset>
 

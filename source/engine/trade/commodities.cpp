@@ -1,10 +1,11 @@
 // Choosing the three goods that a city supplies and the three that it demands.
+#include "base/numbers.h"
 #include "engine/trade/commodity_scores.h"
 #include "engine/trade/trade_routes.h"
 #include "model/nations/advances.h"
 #include "model/records/tables.h"
 #include "model/rules/rule_tables.h"
-#include "model/support/small_helpers.h"
+#include "model/support/sort_by_keys.h"
 #include "model/units/unit_queries.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "model/map/tiles.h"
 #include "model/nations/advances.h"
 #include "model/nations/wonders.h"
-#include "model/support/small_helpers.h"
+#include "model/support/bits.h"
 
 #include <algorithm>
 

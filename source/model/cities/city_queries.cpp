@@ -5,7 +5,7 @@
 #include "model/map/squares.h"
 #include "model/map/tiles.h"
 #include "model/rules/rule_tables.h"
-#include "model/support/small_helpers.h"
+#include "model/support/bits.h"
 #include "model/text/text_builders.h"
 #include "model/units/unit_queries.h"
 

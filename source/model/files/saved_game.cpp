@@ -5,7 +5,7 @@
 #include "model/files/saved_game_checks.h"
 #include "model/nations/character.h"
 #include "model/nations/nation_texts.h"
-#include "model/support/file_utilities.h"
+#include "model/support/zstrings.h"
 
 #include <cstdlib>
 

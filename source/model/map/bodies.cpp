@@ -1,7 +1,9 @@
 #include "model/map/bodies.h"
 
 #include "base/resettable.h"
-#include "model/support/small_helpers.h"
+#include "model/support/bits.h"
+
+#include <cassert>
 
 namespace qor {
 namespace {

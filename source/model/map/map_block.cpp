@@ -3,7 +3,7 @@
 #include "model/map/bodies.h"
 #include "model/map/tiles.h"
 #include "model/records/tables.h"
-#include "model/support/file_utilities.h"
+#include "model/support/game_files.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "model/records/tables.h"
 #include "model/rules/rule_tables.h"
-#include "model/support/small_helpers.h"
+#include "model/support/bits.h"
 
 #include <bitset>
 

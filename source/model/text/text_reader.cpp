@@ -4,7 +4,7 @@
 #include "base/paths.h"
 #include "base/resettable.h"
 #include "base/strings.h"
-#include "model/support/file_utilities.h"
+#include "model/support/game_files.h"
 #include "model/text/missing_text.h"
 #include "model/text/section_index.h"
 #include "model/text/string_heap.h"

@@ -2,7 +2,7 @@
 
 #include "base/paths.h"
 #include "base/strings.h"
-#include "model/support/file_utilities.h"
+#include "model/support/game_files.h"
 #include "model/text/text_reader.h"
 #include "model/text/text_settings.h"
 

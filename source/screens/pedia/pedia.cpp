@@ -2,7 +2,7 @@
 
 #include "base/paths.h"
 #include "model/records/nation_set.h"
-#include "model/support/file_utilities.h"
+#include "model/support/game_files.h"
 #include "model/text/text_settings.h"
 #include "screens/pedia/external_pedia.h"
 #include "screens/pedia/fact_pages.h"

@@ -2,7 +2,7 @@
 
 #include "base/paths.h"
 #include "klomb/drawing/ctable.h"
-#include "model/support/file_utilities.h"
+#include "model/support/game_files.h"
 #include "model/text/text_settings.h"
 #include "shell/art/art_sprites.h"
 #include "shell/art/bmp_file.h"

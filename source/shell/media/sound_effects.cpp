@@ -6,7 +6,7 @@
 #include "host/clock.h"
 #include "host/host.h"
 #include "model/records/tables.h"
-#include "model/support/file_utilities.h"
+#include "model/support/game_files.h"
 #include "model/text/text_settings.h"
 #include "qx/pc/media/music.h"
 #include "qx/pc/pump.h"

@@ -8,7 +8,7 @@
 #include "model/preferences.h"
 #include "model/records/tables.h"
 #include "model/rules/rule_tables.h"
-#include "model/support/file_utilities.h"
+#include "model/support/game_files.h"
 #include "model/text/substitution.h"
 #include "model/text/text_reader.h"
 #include "shell/media/music.h"

@@ -1,10 +1,7 @@
-// Bit and sorting helpers that many rules share. `clamp` is in base/numbers.h.
+// Sorting short lists of values by a parallel list of keys, as the rules' tables keep them.
 #pragma once
 
-#include "base/numbers.h"
-
 #include <array>
-#include <bit>
 #include <cassert>
 #include <cstdint>
 #include <iterator>
@@ -12,34 +9,9 @@
 
 namespace qor {
 
-inline constexpr std::array<int, 4> bit_table{1, 2, 4, 8};
-
 constexpr void swap_shorts(std::int16_t& a, std::int16_t& b)
 {
     std::swap(a, b);
-}
-
-/// Counts the low eight bits only, such as the nations of a mask.
-constexpr int count_bits(int value)
-{
-    return std::popcount(wrap_u8(value));
-}
-
-/// Where a bit lies in a set that is stored in bytes.
-struct BitPlace {
-    int index;
-    std::uint8_t mask;
-};
-
-constexpr BitPlace bit_index_and_mask(int bit)
-{
-    return {bit >> 3, wrap_u8(1 << (bit & 7))};
-}
-
-/// Left for a positive count; right, keeping the sign, for a negative one.
-constexpr int shift_by(int value, int count)
-{
-    return count >= 0 ? value << count : value >> -count;
 }
 
 /// Sorts the first `count` keys into ascending order and moves the values with them. Equal keys keep their order.
