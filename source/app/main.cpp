@@ -3,7 +3,7 @@
 #include "base/paths.h"
 #include "host/ini.h"
 #include "host/single_instance.h"
-#include "host/system/system.h"
+#include "host/system/folders.h"
 #include "shell/start/settings.h"
 
 #include <cstdlib>

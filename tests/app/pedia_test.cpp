@@ -2,7 +2,7 @@
 #include "base/files.h"
 #include "base/paths.h"
 #include "driver/driver.h"
-#include "host/system/system.h"
+#include "host/system/folders.h"
 #include "host/windows/queue.h"
 #include "host/windows/window.h"
 #include "model/records/tables.h"

@@ -7,7 +7,7 @@
 #include "host/clock.h"
 #include "host/dialogs/message_box.h"
 #include "host/host.h"
-#include "host/system/system.h"
+#include "host/system/folders.h"
 #include "host/windows/window.h"
 #include "qx/pc/media/wave.h"
 #include "qx/pc/pump.h"

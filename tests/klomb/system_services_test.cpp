@@ -1,6 +1,7 @@
 #include "base/files.h"
 #include "base/resettable.h"
 #include "host/headless/headless.h"
+#include "host/system/programs.h"
 #include "klomb/random_streams.h"
 #include "klomb/vlist.h"
 #include "media_fixture.h"

@@ -6,7 +6,7 @@
 #include "host/clock.h"
 #include "host/headless/headless.h"
 #include "host/menus/menu_bar.h"
-#include "host/system/system.h"
+#include "host/system/folders.h"
 #include "host/windows/queue.h"
 #include "host/windows/window.h"
 #include "shell/commands/dispatch.h"

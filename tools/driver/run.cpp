@@ -5,7 +5,7 @@
 #include "host/audio/headless_audio.h"
 #include "host/clock.h"
 #include "host/headless/headless.h"
-#include "host/system/system.h"
+#include "host/system/folders.h"
 #include "host/windows/queue.h"
 #include "host/windows/window.h"
 #include "model/records/tables.h"

@@ -7,7 +7,7 @@
 #include "host/audio/music_length.h"
 #include "host/clock.h"
 #include "host/host.h"
-#include "host/system/system.h"
+#include "host/system/folders.h"
 
 #include <map>
 #include <utility>

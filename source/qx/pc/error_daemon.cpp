@@ -2,7 +2,8 @@
 
 #include "base/resettable.h"
 #include "host/dialogs/message_box.h"
-#include "host/system/system.h"
+#include "host/system/diagnostics.h"
+#include "host/system/memory.h"
 #include "qx/pc/windows/window.h"
 
 #include <fmt/core.h>

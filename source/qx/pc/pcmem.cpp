@@ -1,6 +1,7 @@
 #include "qx/pc/pcmem.h"
 
-#include "host/system/system.h"
+#include "host/system/diagnostics.h"
+#include "host/system/memory.h"
 #include "qx/pc/error_daemon.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "base/files.h"
 #include "base/paths.h"
-#include "host/system/system.h"
+#include "host/system/folders.h"
 
 #include <algorithm>
 #include <vector>

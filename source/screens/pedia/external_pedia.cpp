@@ -3,7 +3,7 @@
 #include "base/files.h"
 #include "base/paths.h"
 #include "base/resettable.h"
-#include "host/system/system.h"
+#include "host/system/programs.h"
 #include "host/windows/queue.h"
 #include "host/windows/window.h"
 #include "model/records/tables.h"

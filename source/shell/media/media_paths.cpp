@@ -3,7 +3,7 @@
 #include "base/files.h"
 #include "base/paths.h"
 #include "base/resettable.h"
-#include "host/system/system.h"
+#include "host/system/folders.h"
 #include "shell/popup/show_popup.h"
 
 namespace qor {

@@ -1,7 +1,7 @@
 #include "shell/popup/popup.h"
 
 #include "base/scoped_value.h"
-#include "host/system/system.h"
+#include "host/system/diagnostics.h"
 #include "model/text/substitution.h"
 #include "model/text/text_reader.h"
 #include "shell/popup/popup_view.h"

@@ -5,7 +5,7 @@
 #include "host/dialogs/message_box.h"
 #include "host/headless/headless.h"
 #include "host/host.h"
-#include "host/system/system.h"
+#include "host/system/folders.h"
 #include "model/map/squares.h"
 #include "model/map/tiles.h"
 #include "qx/pc/library.h"

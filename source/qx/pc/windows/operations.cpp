@@ -2,7 +2,7 @@
 #include "host/host.h"
 #include "host/input/input.h"
 #include "host/menus/menu_bar.h"
-#include "host/system/system.h"
+#include "host/system/programs.h"
 #include "host/windows/queue.h"
 #include "host/windows/scroll_bar.h"
 #include "klomb/windows/event_win.h"
