@@ -1,14 +1,12 @@
 #include "engine/turn/turn_tips.h"
 
-#include "base/random.h"
 #include "base/resettable.h"
 #include "engine/outside/outside.h"
+#include "engine/turn/council_summons.h"
 #include "engine/turn/human_turn.h"
-#include "model/calendar.h"
 #include "model/cities/city_queries.h"
 #include "model/map/squares.h"
 #include "model/map/tiles.h"
-#include "model/nations/nation_texts.h"
 #include "model/rules/rule_tables.h"
 #include "model/units/terrain_work.h"
 #include "model/units/unit_queries.h"
@@ -16,49 +14,12 @@
 namespace qor {
 namespace {
 
-constexpr int council_interval = 50;
-constexpr int open_council_answer = 0;
-
 /// A nation with this few cities is urged on when it has founded none for this many turns.
 constexpr int few_cities = 5;
 constexpr int idle_turns = 25;
 
 bool settler_tip_shown = false;
 const OnReset reset_tips{allow_settler_tip};
-
-/// Larger cities, and above all the capital, are likelier. `none` for a nation without cities.
-int draw_council_city(int nation)
-{
-    int chosen = none;
-    int best_roll = -1;
-    for (int city = 0; city < game.city_count; ++city) {
-        if (cities[city].owner != nation)
-            continue;
-        const int weight = cities[city].size * (city_has_improvement(city, ImprovementId::Palace) ? 2 : 1);
-        if (const int roll = rand_below_or_zero(weight); roll > best_roll) {
-            best_roll = roll;
-            chosen = city;
-        }
-    }
-    return chosen;
-}
-
-void summon_council()
-{
-    const int city = draw_council_city(viewing_nation);
-    std::string year;
-    append_year(year, game.year);
-    set_string_slot(0, nation_plural(viewing_nation));
-    set_string_slot(2, year);
-    if (city == none) {
-        set_string_slot_label(1, Label::None);
-    } else {
-        set_string_slot(1, cities[city].name.view());
-        centre_view_on(cities[city].x, cities[city].y);
-    }
-    if (ask("COUNCILTIME") == open_council_answer)
-        screens().show_council(viewing_nation);
-}
 
 void give_timed_tip()
 {
@@ -156,8 +117,7 @@ void suggest_terrain_work(int unit)
 
 void council_and_tutorial_tips()
 {
-    if (game.turn > 1 && (game.turn - 1) % council_interval == 0 && option_on(GameOption::HighCouncil))
-        summon_council();
+    summon_council_when_due();
     if (option_on(GameOption::Tutorial)) {
         give_timed_tip();
         urge_new_settlers();

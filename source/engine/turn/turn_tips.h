@@ -1,8 +1,9 @@
-// The council's summons, and the tutorial tips that come with a turn or a unit.
+// The tutorial tips that come with a turn or a unit.
 #pragma once
 
 namespace qor {
 
+/// First the high council's call when it is due, then the tips of the turn.
 void council_and_tutorial_tips();
 
 /// For a unit that is about to ask the player for orders.
