@@ -44,7 +44,7 @@ void note_improvement_wish(TerrainWork work, const Square& square)
     const bool irrigate = work == TerrainWork::Irrigate;
     const int result = irrigate ? square.rule().irrigation_result : square.rule().mining_result;
     const int lowest_government = irrigate ? square.rule().irrigation_ai : square.rule().mining_ai;
-    if (result == WorkResult::Impossible || lowest_government == 0)
+    if (result == WorkResult::Impossible || lowest_government == never_computer_work)
         return;
     if (irrigate && !has_irrigation_water(square.x, square.y))
         return;

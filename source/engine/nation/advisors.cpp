@@ -6,6 +6,7 @@
 #include "model/cities/city_queries.h"
 #include "model/nations/advances.h"
 #include "model/nations/character.h"
+#include "model/nations/era.h"
 #include "model/nations/wonders.h"
 #include "model/rules/rule_tables.h"
 
@@ -206,7 +207,7 @@ int foreign_advisor_opinion(int nation, int era)
     const int contacts = count_treaties(nation, TreatyFlag::Contact);
     if (contacts == 0)
         return Foreign::NoContact;
-    if (!knows_advance(nation, era == 2 ? AdvanceId::SecretService : AdvanceId::RecordKeeping))
+    if (!knows_advance(nation, era == Era::Modern ? AdvanceId::SecretService : AdvanceId::RecordKeeping))
         return Foreign::NeedsEnvoys;
     if (contacts >= 2 && record.reputation <= 1 && count_treaties(nation, TreatyFlag::Alliance) == 0 &&
         !record.flags.has(NationFlag::HasSignedAlliance) && game.power_rank[nation] < strongest_rank)

@@ -76,6 +76,9 @@ struct UnitType {
     constexpr bool is_nuclear() const { return attack >= nuclear_strength; }
 };
 
+/// In `TerrainRule::irrigation_ai` and `mining_ai`: the computer never does this work.
+inline constexpr int never_computer_work = 0;
+
 /// A terrain, or a terrain with a special resource. Only the plain terrains have the fields from `transform_result` on.
 /// A result is a Terrain or a WorkResult.
 struct TerrainRule {
@@ -93,7 +96,8 @@ struct TerrainRule {
     std::uint8_t mining_bonus = 0;
     std::uint8_t irrigation_turns = 0;
     std::uint8_t mining_turns = 0;
-    std::uint8_t irrigation_ai = 0; ///< The lowest government under which the computer does this work; 0 for never.
+    /// The lowest government under which the computer does this work, or `never_computer_work`.
+    std::uint8_t irrigation_ai = 0;
     std::uint8_t mining_ai = 0;
 };
 

@@ -25,7 +25,7 @@ TerrainWork ai_terrain_work(int nation, int x, int y)
         return TerrainWork::None;
 
     const auto worthwhile = [&](int result, int lowest_government) {
-        return result != WorkResult::Impossible && lowest_government != 0 &&
+        return result != WorkResult::Impossible && lowest_government != never_computer_work &&
                lowest_government <= nations[nation].government;
     };
     const TerrainRule& terrain = terrain_rules[tile_terrain(x, y)];
