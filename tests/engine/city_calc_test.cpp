@@ -1,6 +1,7 @@
 #include "engine/city/city_calc.h"
 #include "engine/city/city_economy.h"
 #include "engine/city/city_turn.h"
+#include "engine/trade/caravans.h"
 #include "engine/trade/commodity_scores.h"
 #include "engine/trade/trade_routes.h"
 #include "model/cities/city_queries.h"

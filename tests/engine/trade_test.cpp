@@ -1,3 +1,5 @@
+#include "engine/trade/caravans.h"
+#include "engine/trade/commodities.h"
 #include "engine/trade/trade_routes.h"
 #include "support/rules/rules_test.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/city/calc_steps.h"
 #include "engine/city/current_city.h"
+#include "engine/trade/commodities.h"
 #include "engine/trade/route_links.h"
-#include "engine/trade/trade_routes.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "engine/city/city_lifecycle.h"
 
 #include "engine/outside/outside.h"
+#include "engine/trade/commodities.h"
 #include "engine/trade/trade_routes.h"
 #include "engine/units/unit_lifecycle.h"
 #include "engine/units/vision.h"

@@ -6,7 +6,7 @@
 #include "engine/nation/spaceship.h"
 #include "engine/outside/outside.h"
 #include "engine/spies/spies.h"
-#include "engine/trade/trade_routes.h"
+#include "engine/trade/caravans.h"
 #include "engine/treaties/aggression.h"
 #include "engine/units/unit_lifecycle.h"
 #include "model/cities/city_queries.h"

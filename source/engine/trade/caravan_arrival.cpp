@@ -1,7 +1,7 @@
 // What a caravan does on entering a city: trade, help with a wonder, or pass through.
 #include "base/numbers.h"
 #include "engine/outside/outside.h"
-#include "engine/trade/trade_routes.h"
+#include "engine/trade/caravans.h"
 #include "engine/units/unit_lifecycle.h"
 #include "model/cities/city_queries.h"
 #include "model/cities/production_item.h"

@@ -4,6 +4,7 @@
 #include "engine/movement/path_finding.h"
 #include "engine/outside/outside.h"
 #include "engine/research/research.h"
+#include "engine/trade/caravans.h"
 #include "engine/trade/route_links.h"
 #include "engine/trade/trade_routes.h"
 #include "engine/units/unit_lifecycle.h"

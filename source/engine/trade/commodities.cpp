@@ -1,7 +1,8 @@
 // Choosing the three goods that a city supplies and the three that it demands.
+#include "engine/trade/commodities.h"
+
 #include "base/numbers.h"
 #include "engine/trade/commodity_scores.h"
-#include "engine/trade/trade_routes.h"
 #include "model/nations/advances.h"
 #include "model/records/tables.h"
 #include "model/rules/rule_tables.h"

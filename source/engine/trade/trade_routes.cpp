@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "engine/movement/path_finding.h"
+#include "engine/trade/commodities.h"
 #include "engine/trade/route_links.h"
 #include "model/cities/city_queries.h"
 #include "model/rules/rule_ids.h"
