@@ -11,6 +11,7 @@
 #include "qx/pc/pump.h"
 #include "shell/commands/command_table.h"
 #include "shell/commands/game_commands.h"
+#include "shell/commands/jukebox.h"
 #include "shell/commands/map_mouse.h"
 #include "shell/commands/option_dialogs.h"
 #include "shell/map/map_win.h"

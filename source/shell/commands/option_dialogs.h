@@ -1,4 +1,4 @@
-// The dialogs that set the player's options, and the lists of music and wonder movies.
+// The dialogs that set the player's options.
 #pragma once
 
 namespace qor {
@@ -11,8 +11,5 @@ void toggle_map_grid();
 
 /// Starts or stops the music after the options may have changed.
 void apply_music_option(bool was_on);
-
-void pick_music_track();
-void pick_wonder_movie();
 
 } // namespace qor

@@ -5,6 +5,7 @@
 #include "qx/pc/media/music.h"
 #include "shell/commands/command_fixture.h"
 #include "shell/commands/game_commands.h"
+#include "shell/commands/jukebox.h"
 #include "shell/commands/option_dialogs.h"
 #include "shell/media/music.h"
 
