@@ -503,5 +503,31 @@ TEST_F(EventsEditorTest, TheTextDialogsCancelKeepsTheLinesAndAnEmptyBoxClearsThe
     EXPECT_THAT(script, HasSubstr(with_crlf("@THEN\nTEXT\nENDTEXT\n@ENDIF\n")));
 }
 
+TEST_F(EventsEditorTest, NewChancesAndTracksStartOutsideTheirRangeSoTheFirstOkNotes)
+{
+    const std::function<void()> additions[]{
+        [this] {
+            add_event(driver, Trigger::RandomTurn);
+            driver.answer_text("RANDOMDENOM", "20");
+        },
+        [this] {
+            add_turn_event();
+            add_action(driver, Action::PlayCdTrack);
+            driver.answer_text("CDTRACK", "5");
+        },
+    };
+    for (const std::function<void()>& add : additions) {
+        open_editor(driver, Command::EventsEditor);
+        add();
+        click_editor_button(driver, Button::Ok);
+        driver.answer("NOTICE");
+        EXPECT_TRUE(editor_is_open());
+        accept_editor(driver);
+        EXPECT_FALSE(editor_is_open());
+    }
+    EXPECT_EQ(scenario_events[0].denominator, 20);
+    EXPECT_EQ(scenario_events[1].cd_track, 5);
+}
+
 } // namespace
 } // namespace qor
