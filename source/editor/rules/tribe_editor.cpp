@@ -217,7 +217,9 @@ Lines TribeEditor::title_options() const
 
 void TribeEditor::commit()
 {
-    rename_city_file_sections();
+    // In the game folder the city-name file is left alone, which is no failure.
+    if (has_separate_scenario_folder() && !rename_city_file_sections())
+        report_update_failure("CITY");
     store_tribe_rows();
     for (const NameList* list : {&governments_, &titles_, &commodities_})
         list->store();
