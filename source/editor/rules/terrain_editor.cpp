@@ -35,6 +35,17 @@ constexpr int transform_result_offset = 1;
 constexpr int first_hidden_row = terrain_rule_row(Terrain::Grassland, 1);
 constexpr int second_hidden_row = terrain_rule_row(Terrain::Grassland, 2);
 
+constexpr int terrain_line_to_row(int line)
+{
+    const int past_first = line < first_hidden_row ? line : line + 1;
+    return past_first < second_hidden_row ? past_first : past_first + 1;
+}
+
+constexpr int terrain_row_to_line(int row)
+{
+    return row - (row >= first_hidden_row ? 1 : 0) - (row >= second_hidden_row ? 1 : 0);
+}
+
 namespace Place {
 constexpr Point Selector{200, 8};
 constexpr int SelectorWidth = 160;
@@ -229,13 +240,12 @@ void TerrainEditor::add_picture_buttons()
 
 int TerrainEditor::line_to_item(int line) const
 {
-    const int past_first = line < first_hidden_row ? line : line + 1;
-    return past_first < second_hidden_row ? past_first : past_first + 1;
+    return terrain_line_to_row(line);
 }
 
 int TerrainEditor::item_to_line(int item) const
 {
-    return item - (item >= first_hidden_row ? 1 : 0) - (item >= second_hidden_row ? 1 : 0);
+    return terrain_row_to_line(item);
 }
 
 void TerrainEditor::update_controls()
