@@ -6,10 +6,14 @@
 #include "host/clock.h"
 #include "host/graphics/palette.h"
 #include "host/headless/headless.h"
+#include "host/text/letter_case.h"
 #include "klomb/avi_video.h"
 #include "model/nations/nation_texts.h"
 #include "model/nations/spaceship_state.h"
 #include "model/records/tables.h"
+#include "model/rules/rule_tables.h"
+#include "model/text/string_heap.h"
+#include "model/text/substitution.h"
 #include "qx/pc/media/wave.h"
 #include "screens/fullscreen/full_screen.h"
 #include "screens/hall_of_fame/fame_table.h"
@@ -18,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace qor {
@@ -216,6 +221,24 @@ TEST(FullScreens, WithoutTheirArtTheyAreSkippedAndTheShipIsReportedInWords)
     driver.answer("SPACESHIPS", viewing_nation);
     driver.wait_for_popup("SPACESHIP");
     EXPECT_LT(host::clock_reading() - start, 2000);
+}
+
+TEST(FullScreens, TheArchaeologistsNameTheFirstAdvanceKnownOrNoneAtAll)
+{
+    Driver driver;
+    driver.start_new_game();
+    std::string fifth = heap_string(advances[5].name);
+    std::ranges::transform(fifth, fifth.begin(), host::lower_case);
+    const struct {
+        std::array<std::uint8_t, 13> known;
+        std::string named;
+    } cases[] = {{{0x20, 0x02}, fifth}, {{}, ""}}; // advances 5 and 9, then none
+    for (const auto& [known, named] : cases) {
+        nations[viewing_nation].advances = known;
+        set_string_slot(0, "left over");
+        driver.invoke([] { screens().show_loser_screen(viewing_nation); });
+        EXPECT_EQ(string_slots[0], named);
+    }
 }
 
 class SpaceshipScreen : public testing::Test {
