@@ -79,6 +79,18 @@ TEST_F(LeadersTest, PortraitIsPickedByClicksAndKeptOnCancel)
     EXPECT_EQ(nation.leader_portrait, 30);
 }
 
+TEST_F(LeadersTest, PortraitDialogMovesOnlyByItsTopBand)
+{
+    driver.invoke([] { shell_hooks().pick_leader_portrait(viewing_nation); });
+    const Point moved = in_front({}) + Point{40, 30};
+    driver.drag(in_front({300, 5}), in_front({340, 35}));
+    EXPECT_EQ(in_front({}), moved);
+    driver.drag(in_front({300, default_title_bar_height + 50}), in_front({340, default_title_bar_height + 80}));
+    EXPECT_EQ(in_front({}), moved);
+    driver.press('c');
+    driver.wait(500);
+}
+
 TEST_F(LeadersTest, EveryHeraldReactsOnlyWhileIdling)
 {
     const auto set_mood = [&] { driver.invoke([] { screens().set_king_mood(LeaderMood::Angry); }); };
