@@ -136,6 +136,24 @@ TEST_F(LeadersTest, PlaquesShowTheSixDeepestAdvancesEvenInACycle)
     EXPECT_THAT(plaque_lines(font, "The Art of War"), ElementsAre("THE ART", "OF WAR"));
 }
 
+TEST_F(LeadersTest, OnlyMarkersOrPlaquesNeedTheirPicture)
+{
+    std::filesystem::remove_all(driver.folder.path("mk.dll/GIFS/215"));
+    const struct {
+        int rank;
+        std::array<std::uint8_t, 13> known;
+        bool shown;
+    } cases[] = {{1, {}, true}, {2, {}, false}, {1, {0x01}, false}};
+    for (const auto& [rank, known, shown] : cases) {
+        SCOPED_TRACE(rank);
+        game.power_rank[other] = static_cast<std::uint8_t>(rank);
+        nations[other].advances = known;
+        driver.invoke([&] { screens().open_meet_king(viewing_nation, other); });
+        EXPECT_EQ(popup_settings().parent != nullptr, shown);
+        driver.invoke([] { screens().close_meet_king(); });
+    }
+}
+
 TEST_F(LeadersTest, CouncilSpeaksInTurnInTheMoodsSetByCheat)
 {
     driver.command(Command::CheatCouncil);
