@@ -12,8 +12,11 @@
 #include "model/nations/spaceship_state.h"
 #include "model/records/tables.h"
 #include "model/rules/rule_tables.h"
+#include "model/text/missing_text.h"
+#include "model/text/section_index.h"
 #include "model/text/string_heap.h"
 #include "model/text/substitution.h"
+#include "model/text/text_settings.h"
 #include "qx/pc/media/wave.h"
 #include "screens/fullscreen/full_screen.h"
 #include "screens/hall_of_fame/fame_table.h"
@@ -239,6 +242,25 @@ TEST(FullScreens, TheArchaeologistsNameTheFirstAdvanceKnownOrNoneAtAll)
         driver.invoke([] { screens().show_loser_screen(viewing_nation); });
         EXPECT_EQ(string_slots[0], named);
     }
+}
+
+TEST(FullScreens, AMissingSectionOfTheStoryTakesNoTime)
+{
+    Driver driver;
+    driver.start_new_game();
+    const MissingTextObserver expected([](auto&&...) {});
+    const auto time_the_loser_screen = [&] {
+        const std::int64_t began = host::clock_reading();
+        driver.invoke([] { screens().show_loser_screen(viewing_nation); });
+        return host::clock_reading() - began;
+    };
+    const std::int64_t whole = time_the_loser_screen();
+    std::string text = read_text_file("GAME.TXT").value();
+    text.replace(text.find("@ARCHAEOLOGISTS1"), 2, "@X");
+    ASSERT_TRUE(replace_file("GAME.TXT", text));
+    driver.invoke([] { index_text_file(game_text_base); });
+    // One text is held for 5.76 seconds and dissolved in about half of one.
+    EXPECT_NEAR(whole - time_the_loser_screen(), 6000, 500);
 }
 
 class SpaceshipScreen : public testing::Test {
