@@ -119,6 +119,21 @@ TEST(Opening, AKeyOrItsEndStartsTheMenusSound)
     }
 }
 
+TEST(Opening, WithoutTheFilmOrItsLibraryTheMenuComesAtOnceAndStartsItsOwnSound)
+{
+    for (const char* missing : {"video/opening.avi", "qor2art.dll"}) {
+        SCOPED_TRACE(missing);
+        Driver driver;
+        std::filesystem::remove_all(driver.folder.path(missing));
+        driver.press('x');
+        driver.wait(500);
+        EXPECT_TRUE(driver.popup() && driver.popup()->key == "MAINMENU");
+        EXPECT_FALSE(menu_loop_started);
+        EXPECT_TRUE(QXWaveQueued(static_cast<int>(Sound::MenuLoop)));
+        EXPECT_TRUE(shows_game_colours());
+    }
+}
+
 TEST(Opening, WithoutASoundDeviceTheFilmKeepsTimeAndTheGamePlaysSilently)
 {
     std::vector<std::int64_t> film_ms;

@@ -154,6 +154,36 @@ TEST_F(LeadersTest, OnlyMarkersOrPlaquesNeedTheirPicture)
     }
 }
 
+TEST_F(LeadersTest, WithoutItsTileRoomOrPortraitTheTalksGoOnWithoutTheScreen)
+{
+    nations[other].government = 2;
+    nations[other].leader_portrait = 5;
+    const std::filesystem::path hidden = driver.folder.path("hidden");
+    for (const char* picture : {"mk.dll/GIFS/299", "mk.dll/GIFS/202", "mk.dll/GIFS/225"}) {
+        SCOPED_TRACE(picture);
+        std::filesystem::rename(driver.folder.path(picture), hidden);
+        driver.invoke([&] { screens().open_meet_king(viewing_nation, other); });
+        EXPECT_EQ(popup_settings().parent, nullptr);
+        driver.invoke([] { screens().close_meet_king(); });
+        std::filesystem::rename(hidden, driver.folder.path(picture));
+    }
+    driver.invoke([&] { screens().open_meet_king(viewing_nation, other); });
+    EXPECT_NE(popup_settings().parent, nullptr);
+    driver.invoke([] { screens().close_meet_king(); });
+}
+
+TEST_F(LeadersTest, WithoutThePortraitSheetTheDialogStillAnswers)
+{
+    std::filesystem::remove_all(driver.folder.path("mk.dll/GIFS/210"));
+    tribes[nations[viewing_nation].tribe].female = 0;
+    nations[viewing_nation].leader_portrait = 7;
+    driver.invoke([] { shell_hooks().pick_leader_portrait(viewing_nation); });
+    driver.press('o');
+    driver.wait(500);
+    EXPECT_EQ(nations[viewing_nation].leader_portrait, 0);
+    EXPECT_FALSE(driver.popup());
+}
+
 TEST_F(LeadersTest, CouncilSpeaksInTurnInTheMoodsSetByCheat)
 {
     driver.command(Command::CheatCouncil);
