@@ -409,7 +409,7 @@ TEST_F(EventsEditorTest, EveryFailedStepOfARewriteLeavesTheFileAndItsBackup)
         ASSERT_TRUE(!backup_is_folder || make_folder("EVENTS.BAK"));
         ASSERT_TRUE(replace_file(kept_backup, "older"));
 
-        simulate_write_failures([failing](std::string_view path) { return path.ends_with(failing); });
+        simulate_write_failures([ending = failing](std::string_view path) { return path.ends_with(ending); });
         EXPECT_FALSE(rewrite_events_file());
         simulate_write_failures({});
         EXPECT_EQ(read_text_file("EVENTS.TXT"), has_old_file ? std::optional(old_text) : std::nullopt);
