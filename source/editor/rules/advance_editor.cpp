@@ -135,7 +135,7 @@ private:
     void add_fields();
     /// Shared by all advances of the row's epoch and category; null when the rules give one that does not exist.
     Sprite* icon();
-    void on_icon();
+    void on_advance_icon();
 
     void commit() override;
     void update_controls() override;
@@ -150,7 +150,7 @@ AdvanceEditor::AdvanceEditor() : ItemEditor({Label::AdvanceEditorTitle, "ADVANCE
     add_fields();
     add_list(Place::Dependents);
     add_bottom_row_with_rename("TECHNAME", NameRoom::Advance - 1);
-    add_button(IconPlace::Button, IconPlace::ButtonWidth, Label::PictureButton, [this] { on_icon(); });
+    add_button(IconPlace::Button, IconPlace::ButtonWidth, Label::PictureButton, [this] { on_advance_icon(); });
     show_item(0);
 }
 
@@ -176,7 +176,7 @@ Sprite* AdvanceEditor::icon()
     return &art_sprites.advance_icons[category * epoch_count + epoch];
 }
 
-void AdvanceEditor::on_icon()
+void AdvanceEditor::on_advance_icon()
 {
     if (!icon())
         return;
