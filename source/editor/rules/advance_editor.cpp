@@ -136,6 +136,8 @@ private:
     /// Shared by all advances of the row's epoch and category; null when the rules give one that does not exist.
     Sprite* icon();
     void on_advance_icon();
+    /// What needs the current advance: unit types first, then advances.
+    void list_advance_dependents();
 
     void commit() override;
     void update_controls() override;
@@ -192,6 +194,11 @@ void AdvanceEditor::commit()
 }
 
 void AdvanceEditor::update_controls()
+{
+    list_advance_dependents();
+}
+
+void AdvanceEditor::list_advance_dependents()
 {
     SListBox& dependents = lists.front();
     QXListReset(dependents);
