@@ -20,7 +20,7 @@ constexpr int list_margin = 2;
 constexpr int value_length = 3;
 constexpr std::size_t shortest_description = 3;
 
-CosmicRules read_file_values()
+CosmicRules load_cosmic_rows()
 {
     const ScopedValue in_force(cosmic);
     read_cosmic_section();
@@ -58,11 +58,13 @@ private:
     SListBox& list() { return lists.front(); }
     void fill_cosmic_list(int selected);
     void on_cosmic_edit();
+    /// After a popup: the arrow keys move through the list again.
+    void focus_cosmic_list();
 
     void on_ok() override;
     void on_help() override;
 
-    CosmicRules file_values_ = read_file_values();
+    CosmicRules file_values_ = load_cosmic_rows();
 };
 
 CosmicEditor::CosmicEditor()
@@ -103,6 +105,11 @@ void CosmicEditor::on_cosmic_edit()
         value = wrap_u8(clamp(leading_number(string_slots[0]), parameter.lowest, parameter.highest));
         fill_cosmic_list(line);
     }
+    focus_cosmic_list();
+}
+
+void CosmicEditor::focus_cosmic_list()
+{
     QXSetFocus(list());
 }
 
@@ -117,7 +124,7 @@ void CosmicEditor::on_ok()
 void CosmicEditor::on_help()
 {
     EditWin::on_help();
-    QXSetFocus(list());
+    focus_cosmic_list();
 }
 
 } // namespace

@@ -229,13 +229,13 @@ void TerrainEditor::add_picture_buttons()
         });
     };
     add(Place::Buttons + Point{0, 2 * tile_cell_size.height}, Label::PictureButton,
-        [this] { edit_terrain_picture(current); });
+        [this] { on_terrain_picture(current); });
 
     const int x = client_width - width - Place::Buttons.x;
     const int step = button_height + button_gap;
-    add({x, Place::Buttons.y}, Label::RiverPicturesButton, edit_river_picture);
-    add({x, Place::Buttons.y + step}, Label::CoastPicturesButton, edit_coast_picture);
-    add({x, Place::Buttons.y + 2 * step}, Label::OtherPicturesButton, edit_other_terrain_picture);
+    add({x, Place::Buttons.y}, Label::RiverPicturesButton, on_river_picture);
+    add({x, Place::Buttons.y + step}, Label::CoastPicturesButton, on_coast_picture);
+    add({x, Place::Buttons.y + 2 * step}, Label::OtherPicturesButton, on_terrain_misc_picture);
 }
 
 int TerrainEditor::line_to_item(int line) const
