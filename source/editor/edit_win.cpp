@@ -107,11 +107,11 @@ SButton& EditWin::add_button(Point corner, int width, Label caption, Action acti
 SButton* EditWin::add_bottom_row(std::optional<SecondButton> second)
 {
     const int count = second ? 4 : 3;
-    const int width = (client_width - (count + 1) * button_gap) / count;
+    const int button_width = (client_width - (count + 1) * button_gap) / count;
     Point corner{button_gap, bottom_row_top()};
     const auto add_next = [&](Label caption, Action action) {
-        SButton& button = add_button(corner, width, caption, std::move(action));
-        corner.x += width + button_gap;
+        SButton& button = add_button(corner, button_width, caption, std::move(action));
+        corner.x += button_width + button_gap;
         return &button;
     };
 

@@ -1,4 +1,6 @@
 #include "autoplay/autoplay.h"
+#include "engine/events/triggers.h"
+#include "model/events/event_list.h"
 #include "model/records/tables.h"
 #include "support/files/temp_folder.h"
 
@@ -31,6 +33,14 @@ TEST_F(Autoplay, LoadsWhatItSavedAndRefusesOtherFiles)
     EXPECT_GT(saved.units, 0);
     EXPECT_EQ(play({.turns = 0, .load = "NEW.SAV"}).units, saved.units);
     EXPECT_EQ(play({.load = "RULES.TXT"}).outcome, Outcome::FileRefused);
+}
+
+TEST_F(Autoplay, ALoadedScenarioPlaysWithItsEvents)
+{
+    const Report report = play({.seed = 2, .turns = 0, .load = "SCENARIO/CROWN/CROWN.SCN"});
+    ASSERT_EQ(report.outcome, Outcome::Played);
+    EXPECT_TRUE(events_loaded);
+    EXPECT_EQ(scenario_events.size(), 13); // the @IF blocks of its EVENTS.TXT
 }
 
 TEST_F(Autoplay, ASecondGameInOneProcessRepeatsTheFirst)

@@ -1,14 +1,19 @@
 #include "base/files.h"
+#include "base/numbers.h"
 #include "driver/driver.h"
 #include "engine/city/city_lifecycle.h"
 #include "engine/outside/screens.h"
+#include "engine/research/research.h"
 #include "harness/invariants.h"
+#include "model/calendar.h"
 #include "model/cities/city_queries.h"
 #include "model/map/squares.h"
 #include "model/map/tiles.h"
 #include "model/nations/advances.h"
+#include "model/nations/character.h"
 #include "model/nations/nation_texts.h"
 #include "model/rules/rule_tables.h"
+#include "model/text/string_heap.h"
 #include "model/text/text_settings.h"
 #include "model/units/stacks.h"
 
@@ -142,6 +147,45 @@ TEST_F(Cheats, NationsAreEdited)
     EXPECT_EQ(treaty(player, rival), (TreatyFlags{TreatyFlag::Contact, TreatyFlag::Peace, TreatyFlag::Alliance}));
     EXPECT_TRUE(treaty(rival, player).has(TreatyFlag::Embassy));
     EXPECT_EQ(nation_plural(rival), "Marshfolk");
+}
+
+TEST_F(Cheats, GiftsCountOnceAndTypedFiguresStayInRange)
+{
+    driver.invoke([&] { grant_advance(rival, AdvanceId::Bronze, source_research); });
+    int lacking = 0;
+    for (int advance = 0; advance < advance_slots; ++advance)
+        lacking += knows_advance(rival, advance) ? 0 : 1;
+    const int known = nations[rival].advance_count;
+    driver.command(Command::CheatEditAdvances);
+    driver.answer("PICKPLAYER", rival);
+    driver.press_extra_button("EDITTECH");
+    driver.answer("GAVETECH");
+    driver.cancel("EDITTECH");
+    EXPECT_EQ(nations[rival].advance_count, known + lacking) << "advances already known are not granted again";
+
+    driver.command(Command::CheatEditKing);
+    driver.answer("PICKPLAYER", rival);
+    for (const auto& [typed, stored] : {std::pair{"500", 100}, {"-3", 0}, {"42", 42}}) {
+        driver.answer("EDITKING", 3);
+        driver.answer("PICKPLAYER", player);
+        driver.answer_text("EDITATTITUDE", typed);
+        EXPECT_EQ(static_cast<int>(nations[rival].attitude[player]), stored) << typed;
+    }
+    // A rules name may be longer than the nation's own copy can hold.
+    tribe_of(rival).plural = wrap_i16(add_heap_string("Marshfolkofthelongroadsbythesea"));
+    driver.answer("EDITKING", 10);
+    driver.answer("EDITKINGNAME");
+    driver.answer("EDITKING", 0);
+    EXPECT_EQ(nation_plural(rival), "Marshfolkofthelongroads");
+
+    for (const auto& [typed, stored] : {std::pair{"-7", 0}, {"40000", 32767}}) {
+        driver.command(Command::CheatSetGameTurn);
+        driver.answer_text("GAMEYEAR", typed);
+        EXPECT_EQ(game.turn, stored) << typed;
+        EXPECT_EQ(game.year, saturate_i16(turn_to_year(stored)));
+    }
+    driver.command(Command::CheatSetGameTurn);
+    driver.answer_text("GAMEYEAR", "0");
 }
 
 TEST_F(Cheats, CitiesBecomeObjectivesOfAScenarioWithItsOwnCalendar)

@@ -6,10 +6,17 @@
 #include "host/clock.h"
 #include "host/graphics/palette.h"
 #include "host/headless/headless.h"
+#include "host/text/letter_case.h"
 #include "klomb/avi_video.h"
 #include "model/nations/nation_texts.h"
 #include "model/nations/spaceship_state.h"
 #include "model/records/tables.h"
+#include "model/rules/rule_tables.h"
+#include "model/text/missing_text.h"
+#include "model/text/section_index.h"
+#include "model/text/string_heap.h"
+#include "model/text/substitution.h"
+#include "model/text/text_settings.h"
 #include "qx/pc/media/wave.h"
 #include "screens/fullscreen/full_screen.h"
 #include "screens/hall_of_fame/fame_table.h"
@@ -18,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace qor {
@@ -106,6 +114,21 @@ TEST(Opening, AKeyOrItsEndStartsTheMenusSound)
             driver.press(Key::Escape);
         driver.wait(patient ? 13'000 : 500);
         EXPECT_TRUE(driver.popup() && driver.popup()->key == "MAINMENU");
+        EXPECT_TRUE(QXWaveQueued(static_cast<int>(Sound::MenuLoop)));
+        EXPECT_TRUE(shows_game_colours());
+    }
+}
+
+TEST(Opening, WithoutTheFilmOrItsLibraryTheMenuComesAtOnceAndStartsItsOwnSound)
+{
+    for (const char* missing : {"video/opening.avi", "qor2art.dll"}) {
+        SCOPED_TRACE(missing);
+        Driver driver;
+        std::filesystem::remove_all(driver.folder.path(missing));
+        driver.press('x');
+        driver.wait(500);
+        EXPECT_TRUE(driver.popup() && driver.popup()->key == "MAINMENU");
+        EXPECT_FALSE(menu_loop_started);
         EXPECT_TRUE(QXWaveQueued(static_cast<int>(Sound::MenuLoop)));
         EXPECT_TRUE(shows_game_colours());
     }
@@ -216,6 +239,43 @@ TEST(FullScreens, WithoutTheirArtTheyAreSkippedAndTheShipIsReportedInWords)
     driver.answer("SPACESHIPS", viewing_nation);
     driver.wait_for_popup("SPACESHIP");
     EXPECT_LT(host::clock_reading() - start, 2000);
+}
+
+TEST(FullScreens, TheArchaeologistsNameTheFirstAdvanceKnownOrNoneAtAll)
+{
+    Driver driver;
+    driver.start_new_game();
+    std::string fifth = heap_string(advances[5].name);
+    std::ranges::transform(fifth, fifth.begin(), host::lower_case);
+    const struct {
+        std::array<std::uint8_t, 13> known;
+        std::string named;
+    } cases[] = {{{0x20, 0x02}, fifth}, {{}, ""}}; // advances 5 and 9, then none
+    for (const auto& [known, named] : cases) {
+        nations[viewing_nation].advances = known;
+        set_string_slot(0, "left over");
+        driver.invoke([] { screens().show_loser_screen(viewing_nation); });
+        EXPECT_EQ(string_slots[0], named);
+    }
+}
+
+TEST(FullScreens, AMissingSectionOfTheStoryTakesNoTime)
+{
+    Driver driver;
+    driver.start_new_game();
+    const MissingTextObserver expected([](auto&&...) {});
+    const auto time_the_loser_screen = [&] {
+        const std::int64_t began = host::clock_reading();
+        driver.invoke([] { screens().show_loser_screen(viewing_nation); });
+        return host::clock_reading() - began;
+    };
+    const std::int64_t whole = time_the_loser_screen();
+    std::string text = read_text_file("GAME.TXT").value();
+    text.replace(text.find("@ARCHAEOLOGISTS1"), 2, "@X");
+    ASSERT_TRUE(replace_file("GAME.TXT", text));
+    driver.invoke([] { index_text_file(game_text_base); });
+    // One text is held for 5.76 seconds and dissolved in about half of one.
+    EXPECT_NEAR(whole - time_the_loser_screen(), 6000, 500);
 }
 
 class SpaceshipScreen : public testing::Test {

@@ -1,12 +1,15 @@
 #include "base/files.h"
 #include "driver/editors.h"
+#include "editor/events/choice_lists.h"
 #include "editor/events/event_words.h"
 #include "editor/events/events_file.h"
+#include "editor/events/text_dialog.h"
 #include "engine/events/script.h"
 #include "host/windows/window.h"
 #include "model/nations/nation_texts.h"
 #include "model/records/tables.h"
 #include "model/rules/rule_ids.h"
+#include "model/text/labels.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -379,6 +382,151 @@ TEST_F(EventsEditorTest, FailedWriteIsReportedAndLosesNothing)
     EXPECT_EQ(scenario_events.size(), 1);
     EXPECT_EQ(read_text_file("EVENTS.TXT"), "@BEGINEVENTS\n");
     EXPECT_EQ(read_text_file("EVENTS.BAK"), "older");
+}
+
+TEST_F(EventsEditorTest, EveryFailedStepOfARewriteLeavesTheFileAndItsBackup)
+{
+    const std::string old_text = "@BEGINEVENTS\n@ENDEVENTS\n";
+    const struct {
+        std::string_view failing; ///< The end of the path whose writing fails.
+        bool has_old_file;
+        bool backup_is_folder; ///< So that the backup cannot be renamed into place.
+    } cases[]{
+        {"EVENTS.BAK.NEW", true, false},
+        {"EVENTS.TXT", true, false},
+        {"EVENTS.TXT", false, false},
+        {"", true, true},
+    };
+    scenario_events.add_event().trigger = Trigger::ScenarioLoaded;
+    for (const auto& [failing, has_old_file, backup_is_folder] : cases) {
+        SCOPED_TRACE(testing::Message() << failing << " " << has_old_file << " " << backup_is_folder);
+        remove_file("EVENTS.TXT");
+        remove_file("EVENTS.BAK/kept");
+        remove_empty_folder("EVENTS.BAK");
+        remove_file("EVENTS.BAK");
+        ASSERT_TRUE(!has_old_file || replace_file("EVENTS.TXT", old_text));
+        const std::string kept_backup = backup_is_folder ? "EVENTS.BAK/kept" : "EVENTS.BAK";
+        ASSERT_TRUE(!backup_is_folder || make_folder("EVENTS.BAK"));
+        ASSERT_TRUE(replace_file(kept_backup, "older"));
+
+        simulate_write_failures([ending = failing](std::string_view path) { return path.ends_with(ending); });
+        EXPECT_FALSE(rewrite_events_file());
+        simulate_write_failures({});
+        EXPECT_EQ(read_text_file("EVENTS.TXT"), has_old_file ? std::optional(old_text) : std::nullopt);
+        EXPECT_EQ(read_text_file(kept_backup), "older");
+        EXPECT_FALSE(is_file("EVENTS.BAK.NEW"));
+    }
+    remove_file("EVENTS.BAK/kept");
+    remove_empty_folder("EVENTS.BAK");
+}
+
+TEST_F(EventsEditorTest, ChoiceListsStartAtTheTopAndNeverOfferTheBarbarians)
+{
+    using List = ChoiceList;
+    const struct {
+        List kind;
+        int current;
+        int first_id;
+        int count;
+        int selected;
+    } cases[]{
+        {List::Nations, 0, 1, 7, 1},
+        {List::Nations, 5, 1, 7, 5},
+        {List::UnitTypes, 0, 0, unit_type_slots, 0},
+        {List::Advances, 0, 0, advance_slots, 0},
+        {List::UnitTypesOrAny, 0, any_unit_type, unit_type_slots + 1, 0},
+        {List::UnitTypesOrAny, any_unit_type, any_unit_type, unit_type_slots + 1, any_unit_type},
+        {List::NationsOrAnybody, 0, NationRef::Anybody, 8, NationRef::Anybody},
+        {List::TriggerParties, 0, NationRef::TriggerAttacker, 9, NationRef::TriggerAttacker},
+        {List::TriggerParties, NationRef::TriggerDefender, NationRef::TriggerAttacker, 9, NationRef::TriggerDefender},
+        {List::TriggerReceiver, 0, NationRef::TriggerDefender, 8, NationRef::TriggerDefender},
+        {List::Terrains, 0, 0, terrain_count, 0},
+    };
+    for (const auto& [kind, current, first_id, count, selected] : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(kind) << " at " << current);
+        std::optional<EventChoice> chosen = EventChoice{};
+        driver.invoke(
+            [&, kind = kind, current = current] { chosen = choose_from_list(current, Label::AskOwner, kind); });
+        const ShownPopup shown = driver.wait_for_popup("");
+        EXPECT_EQ(shown.title, label_text(Label::AskOwner));
+        ASSERT_EQ(std::ssize(shown.options), count);
+        EXPECT_EQ(shown.options.front().id, first_id);
+        for (const ShownPopup::Option& option : shown.options) {
+            EXPECT_EQ(option.selected, option.id == selected) << option.text;
+            const bool lists_nations = kind == List::Nations || kind == List::NationsOrAnybody ||
+                                       kind == List::TriggerParties || kind == List::TriggerReceiver;
+            EXPECT_FALSE(lists_nations && option.id == barbarians) << option.text;
+        }
+        driver.cancel("");
+        driver.wait(100);
+        EXPECT_EQ(chosen, std::nullopt);
+    }
+
+    std::optional<EventChoice> chosen;
+    driver.invoke([&] { chosen = choose_trigger_nation(0, Label::AskOwner, Trigger::ReceivedTechnology); });
+    driver.answer("", NationRef::TriggerDefender);
+    driver.wait(100);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->name, "TRIGGERRECEIVER");
+    driver.invoke([&] { chosen = choose_trigger_nation(0, Label::AskOwner, Trigger::UnitKilled); });
+    driver.answer("", 3);
+    driver.wait(100);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->name, nation_plural(3));
+}
+
+TEST_F(EventsEditorTest, TheTextDialogsCancelKeepsTheLinesAndAnEmptyBoxClearsThem)
+{
+    ScenarioEvent& event = scenario_events.add_event();
+    event.trigger = Trigger::Turn;
+    event.actions = {Action::Text};
+    event.text_lines = {"First", "Second"};
+    std::optional<bool> accepted;
+    driver.invoke([&] { accepted = run_text_lines_dialog(0, "Message"); });
+    driver.press(host::Key::End);
+    driver.type(" and more");
+    click_dialog_button(driver, 1);
+    driver.wait(200);
+    EXPECT_EQ(accepted, false);
+    EXPECT_THAT(scenario_events[0].text_lines, ElementsAre("First", "Second"));
+
+    accepted.reset();
+    driver.invoke([&] { accepted = run_text_lines_dialog(0, {}); });
+    driver.press('\x01'); // Ctrl+A selects the whole text.
+    driver.press('\b');
+    click_dialog_button(driver, 0);
+    driver.wait(200);
+    EXPECT_EQ(accepted, true);
+    EXPECT_THAT(scenario_events[0].text_lines, IsEmpty());
+    std::string script;
+    write_event_list(script, scenario_events);
+    EXPECT_THAT(script, HasSubstr(with_crlf("@THEN\nTEXT\nENDTEXT\n@ENDIF\n")));
+}
+
+TEST_F(EventsEditorTest, NewChancesAndTracksStartOutsideTheirRangeSoTheFirstOkNotes)
+{
+    const std::function<void()> additions[]{
+        [this] {
+            add_event(driver, Trigger::RandomTurn);
+            driver.answer_text("RANDOMDENOM", "20");
+        },
+        [this] {
+            add_turn_event();
+            add_action(driver, Action::PlayCdTrack);
+            driver.answer_text("CDTRACK", "5");
+        },
+    };
+    for (const std::function<void()>& add : additions) {
+        open_editor(driver, Command::EventsEditor);
+        add();
+        click_editor_button(driver, Button::Ok);
+        driver.answer("NOTICE");
+        EXPECT_TRUE(editor_is_open());
+        accept_editor(driver);
+        EXPECT_FALSE(editor_is_open());
+    }
+    EXPECT_EQ(scenario_events[0].denominator, 20);
+    EXPECT_EQ(scenario_events[1].cd_track, 5);
 }
 
 } // namespace

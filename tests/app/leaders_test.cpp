@@ -79,6 +79,18 @@ TEST_F(LeadersTest, PortraitIsPickedByClicksAndKeptOnCancel)
     EXPECT_EQ(nation.leader_portrait, 30);
 }
 
+TEST_F(LeadersTest, PortraitDialogMovesOnlyByItsTopBand)
+{
+    driver.invoke([] { shell_hooks().pick_leader_portrait(viewing_nation); });
+    const Point moved = in_front({}) + Point{40, 30};
+    driver.drag(in_front({300, 5}), in_front({340, 35}));
+    EXPECT_EQ(in_front({}), moved);
+    driver.drag(in_front({300, default_title_bar_height + 50}), in_front({340, default_title_bar_height + 80}));
+    EXPECT_EQ(in_front({}), moved);
+    driver.press('c');
+    driver.wait(500);
+}
+
 TEST_F(LeadersTest, EveryHeraldReactsOnlyWhileIdling)
 {
     const auto set_mood = [&] { driver.invoke([] { screens().set_king_mood(LeaderMood::Angry); }); };
@@ -122,6 +134,54 @@ TEST_F(LeadersTest, PlaquesShowTheSixDeepestAdvancesEvenInACycle)
     EXPECT_THAT(plaque_lines(font, "Law"), ElementsAre("LAW"));
     EXPECT_THAT(plaque_lines(font, "Aerodynamics"), ElementsAre(EndsWith("...")));
     EXPECT_THAT(plaque_lines(font, "The Art of War"), ElementsAre("THE ART", "OF WAR"));
+}
+
+TEST_F(LeadersTest, OnlyMarkersOrPlaquesNeedTheirPicture)
+{
+    std::filesystem::remove_all(driver.folder.path("mk.dll/GIFS/215"));
+    const struct {
+        int rank;
+        std::array<std::uint8_t, 13> known;
+        bool shown;
+    } cases[] = {{1, {}, true}, {2, {}, false}, {1, {0x01}, false}};
+    for (const auto& [rank, known, shown] : cases) {
+        SCOPED_TRACE(rank);
+        game.power_rank[other] = static_cast<std::uint8_t>(rank);
+        nations[other].advances = known;
+        driver.invoke([&] { screens().open_meet_king(viewing_nation, other); });
+        EXPECT_EQ(popup_settings().parent != nullptr, shown);
+        driver.invoke([] { screens().close_meet_king(); });
+    }
+}
+
+TEST_F(LeadersTest, WithoutItsTileRoomOrPortraitTheTalksGoOnWithoutTheScreen)
+{
+    nations[other].government = 2;
+    nations[other].leader_portrait = 5;
+    const std::filesystem::path hidden = driver.folder.path("hidden");
+    for (const char* picture : {"mk.dll/GIFS/299", "mk.dll/GIFS/202", "mk.dll/GIFS/225"}) {
+        SCOPED_TRACE(picture);
+        std::filesystem::rename(driver.folder.path(picture), hidden);
+        driver.invoke([&] { screens().open_meet_king(viewing_nation, other); });
+        EXPECT_EQ(popup_settings().parent, nullptr);
+        driver.invoke([] { screens().close_meet_king(); });
+        std::filesystem::rename(hidden, driver.folder.path(picture));
+    }
+    driver.invoke([&] { screens().open_meet_king(viewing_nation, other); });
+    EXPECT_NE(popup_settings().parent, nullptr);
+    driver.invoke([] { screens().close_meet_king(); });
+}
+
+TEST_F(LeadersTest, WithoutThePortraitSheetTheDialogStillAnswers)
+{
+    std::filesystem::remove_all(driver.folder.path("mk.dll/GIFS/210"));
+    tribes[nations[viewing_nation].tribe].female = 0;
+    nations[viewing_nation].leader_portrait = 7;
+    driver.invoke([] { shell_hooks().pick_leader_portrait(viewing_nation); });
+    driver.press('o');
+    driver.wait(500);
+    EXPECT_EQ(nations[viewing_nation].leader_portrait, 0);
+    EXPECT_FALSE(driver.popup());
 }
 
 TEST_F(LeadersTest, CouncilSpeaksInTurnInTheMoodsSetByCheat)

@@ -222,6 +222,13 @@ TEST_F(PictureAndSoundEditors, AFailedSaveIsReportedAndLosesNeitherSheetNorEdit)
     driver.invoke(save_cities_sheet);
     EXPECT_THAT(take_boxes(), ElementsAre("Error updating CITIES.BMP"));
     EXPECT_FALSE(is_file("ISLE/CITIES.BMP"));
+
+    // A scenario folder that cannot be written to, since it has gone.
+    ASSERT_TRUE(rename_file("ISLE", "ISLE-AWAY"));
+    driver.invoke(save_units_sheet);
+    EXPECT_THAT(take_boxes(), ElementsAre("Error updating UNITS.BMP"));
+    EXPECT_FALSE(is_folder("ISLE"));
+    ASSERT_TRUE(rename_file("ISLE-AWAY", "ISLE"));
 }
 
 TEST_F(PictureAndSoundEditors, AChosenSoundIsHeardCopiedAndPlayedAfterAReload)

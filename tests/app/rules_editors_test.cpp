@@ -1,9 +1,11 @@
 // The terrain, unit-types and parameter editors and the text dialog, worked by mouse and keyboard.
 #include "base/files.h"
+#include "base/scoped_value.h"
 #include "driver/editors.h"
 #include "editor/events/text_dialog.h"
 #include "editor/prompts.h"
 #include "editor/rules/unit_type_row.h"
+#include "host/input/input.h"
 #include "host/windows/window.h"
 #include "model/events/event_list.h"
 #include "model/records/tables.h"
@@ -146,6 +148,8 @@ TEST_F(RulesEditors, TerrainIsEditedAndWrittenInItsColumns)
 
     accept_editor(driver);
     EXPECT_THAT(rules(), HasSubstr("\nDunes,      1,2,  0,0,1,   Pln, 1, 6, 2,   no,  2,12,  3,  Pln,   ; Drt\n"));
+    // A special resource has no work of its own, so its line ends with the trade.
+    EXPECT_THAT(rules(), testing::ContainsRegex("\n[^,\n]+, *[0-9]+,[0-9]+,  127,[0-9]+,[0-9]+,\n"));
     read_tables_again();
     EXPECT_EQ(terrain_rules[25].food, 127);
 }
@@ -185,6 +189,81 @@ TEST_F(RulesEditors, AUnitTypeIsEditedAndWrittenInItsColumns)
     const std::string tables = describe_tables();
     read_tables_again();
     EXPECT_EQ(describe_tables(), tables);
+}
+
+TEST_F(RulesEditors, MovesAreWholeMovesWithinWhatRoadStepsCanHold)
+{
+    const ScopedValue multiplier(cosmic.road_multiplier, std::uint8_t{3});
+    constexpr int most_moves = 127 / 3;
+    const std::string name = heap_string(unit_types[0].name);
+    // Land units have neither capacity nor range on show, and keep theirs.
+    unit_types[0] = {unit_types[0].name, {}, -1, Domain::Land, 4, 3, 1, 10, 20, 1, 3, 2, UnitRole::Settle, -2};
+    open_editor(driver, Command::UnitTypeEditor);
+    EXPECT_EQ(QXEditGetText(item_field(UnitTypeValue::Moves)), "1");
+    EXPECT_FALSE(is_shown(UnitTypeValue::Capacity) || is_shown(UnitTypeValue::Range));
+    type_into(driver, item_field(UnitTypeValue::Moves), "999");
+    accept_editor(driver);
+    driver.answer("NOTICE");
+    EXPECT_EQ(QXEditGetText(item_field(UnitTypeValue::Moves)), std::to_string(most_moves));
+
+    accept_editor(driver);
+    EXPECT_EQ(unit_types[0].moves, most_moves * 3);
+    // A defence of two figures leaves no blank before the hit points.
+    EXPECT_THAT(rules(), HasSubstr(fmt::format("\n{:<14}nil, 0, {}.,3,  1a,10d, 2h,1f,  3,2,  5, no,  {}\n", name + ",",
+                                               most_moves, std::string(unit_ability_count, '0'))));
+}
+
+TEST_F(RulesEditors, TheReaderLoadsTheExtremesThatTheEditorsAccept)
+{
+    constexpr int terrain_numbers[]{0, 1, 2, 3, 4, 6, 7, 10, 11};
+    for (const std::string_view typed : {"999", "-99"}) {
+        SCOPED_TRACE(typed);
+        open_editor(driver, Command::TerrainEditor);
+        rename_item(driver, "TERRNAME", "A;B @C Name xy");
+        for (const int value : terrain_numbers)
+            type_into(driver, item_field(value), typed);
+        accept_editor(driver);
+        driver.answer("NOTICE");
+        accept_editor(driver);
+
+        open_editor(driver, Command::UnitTypeEditor);
+        rename_item(driver, "UNITNAME", "A;B @C Name xy");
+        choose_line(driver, item_field(UnitTypeValue::Domain), Domain::Air);
+        type_into(driver, item_field(UnitTypeValue::Range), typed);
+        choose_line(driver, item_field(UnitTypeValue::Domain), Domain::Sea);
+        for (int value = UnitTypeValue::Cost; value <= UnitTypeValue::Firepower; ++value) {
+            if (value != UnitTypeValue::Range)
+                type_into(driver, item_field(value), typed);
+        }
+        accept_editor(driver);
+        driver.answer("NOTICE");
+        accept_editor(driver);
+        ASSERT_FALSE(editor_is_open());
+
+        const std::string tables = describe_tables();
+        read_tables_again();
+        EXPECT_EQ(describe_tables(), tables);
+        EXPECT_EQ(heap_string(unit_types[0].name), "A;B @C Name xy");
+        const bool highest = typed == "999";
+        EXPECT_EQ(unit_types[0].cost, highest ? 200 : 1);
+        EXPECT_EQ(unit_types[0].hit_points, highest ? 120 : 0);
+        EXPECT_EQ(terrain_rules[0].mining_turns, highest ? 127 : 0);
+    }
+}
+
+TEST_F(RulesEditors, TabStaysOnItsControlAndEscapeWritesNothing)
+{
+    open_editor(driver, Command::CosmicEditor);
+    const host::WindowId list = running_editor().lists[0];
+    ASSERT_EQ(host::focus_window(), list);
+    driver.press(Key::Tab);
+    EXPECT_EQ(host::focus_window(), list);
+    driver.press(Key::Enter);
+    driver.answer_text("CPEDIT", "7");
+    driver.press(Key::Escape);
+    driver.wait(200);
+    EXPECT_FALSE(editor_is_open());
+    EXPECT_EQ(rules(), "none");
 }
 
 TEST_F(RulesEditors, SwappedUnitNamesAreCarriedIntoTheEvents)

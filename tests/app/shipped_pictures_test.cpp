@@ -370,6 +370,11 @@ TEST_F(ShippedPictures, TheShipLooksTheSameInTheYardAndInFlight)
                         yard.colours.GetRGB(sheet_colours.first, sheet_colours.count))
                 << engines;
         }
+        // A count beyond the table, as edited rules may allow, takes its last row and picture; none shows no flames.
+        const Exhaust beyond = load_exhaust(screen, 12);
+        EXPECT_FALSE(beyond.flames.is_blank());
+        EXPECT_EQ(beyond.at, load_exhaust(screen, 8).at);
+        EXPECT_TRUE(load_exhaust(screen, 0).flames.is_blank());
         const ScreenPalette shared(yard.colours, sheet_colours);
         const Indices key{Colour::AlsoTransparent};
         for (const ShipCell& cell : ship_cells()) {

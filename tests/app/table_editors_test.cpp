@@ -64,6 +64,7 @@ protected:
         scenario_folder = scenario.path();
         game.options.set(GameOption::CheatMode);
     }
+    ~TableEditors() override { simulate_write_failures({}); }
 
     void press_escape()
     {
@@ -306,6 +307,19 @@ TEST_F(TableEditors, TooFewLeadersFailTheRewrite)
     driver.expect_message_box("Error updating RULES.TXT");
     accept_editor(driver);
     EXPECT_EQ(rules(), too_short);
+}
+
+TEST_F(TableEditors, ACityFileThatCannotBeRewrittenIsReportedAndKeptWhileTheRulesAreWritten)
+{
+    const std::string_view cities = "@Hittites\nHattusa\n@STOP\n";
+    scenario.write("CITY.TXT", cities);
+    simulate_write_failures([](std::string_view path) { return path.find("CITY.") != path.npos; });
+    open_editor(driver, Command::TribeEditor);
+    driver.expect_message_box("Error updating CITY.TXT");
+    accept_editor(driver);
+    EXPECT_FALSE(editor_is_open());
+    EXPECT_EQ(read_text_file(scenario.path("CITY.TXT")), cities);
+    EXPECT_THAT(rules(), HasSubstr("@LEADERS\nSuppiluliuma,"));
 }
 
 TEST_F(TableEditors, TheCityPictureEditorOpensTheChosenPictureAndWritesNoRules)

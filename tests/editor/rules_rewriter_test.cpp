@@ -101,6 +101,12 @@ TEST_F(RulesRewriter, TheGamesOwnFileIsNeverOverwritten)
         EXPECT_EQ(read_text_file(folder.path("RULES.BAK")), "@ONE\n" + same_folder + "\n\n");
         EXPECT_EQ(read_text_file(folder.path("RULES.TXT")), "@ONE\na\n\n");
     }
+
+    // A full disk leaves both the game's file and the last backup.
+    simulate_write_failures([](std::string_view) { return true; });
+    EXPECT_FALSE(rewrite_rules_file({writing("ONE", "lost\n")}));
+    EXPECT_EQ(read_text_file(folder.path("RULES.BAK")), "@ONE\n" + game_folder + "/.\n\n");
+    EXPECT_EQ(read_text_file(folder.path("RULES.TXT")), "@ONE\na\n\n");
 }
 
 TEST_F(RulesRewriter, RenamesOnlyWholeHeadersOfTheCityFile)

@@ -273,8 +273,9 @@ TEST_F(RulesFile, ABadReferenceIsReportedWithItsLineRowAndColumn)
             read();
             ADD_FAILURE() << "accepted " << bad.line;
         } catch (const FatalError& error) {
-            EXPECT_EQ(std::tuple(static_cast<int>(error.code), error.module, error.text, error.data1, error.data2),
-                      std::tuple(bad.code, Module::GameFiles, bad.line, 1, bad.column));
+            EXPECT_EQ(
+                std::tuple(static_cast<int>(error.code), error.module, error.extra_text, error.data1, error.data2),
+                std::tuple(bad.code, Module::GameFiles, bad.line, 1, bad.column));
         }
     }
 }

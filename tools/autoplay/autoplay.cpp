@@ -77,6 +77,8 @@ void load_game(const Options& options, Report& report)
         fail(report, fmt::format("{}: {}", options.load, reason_for(result)), Outcome::FileRefused);
         return;
     }
+    if (!events_loaded)
+        read_events_script();
     if (options.human && game.human_mask.empty() && viewing_nation >= first_nation && is_alive(viewing_nation))
         game.human_mask.set(viewing_nation);
     // A player saves in the middle of their turn; this program saves between turns.

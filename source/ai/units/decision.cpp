@@ -43,7 +43,7 @@ void Decision::gather_facts()
     fortress = has_fortress(tile_improvements(x, y));
     role = effective_unit_role(unit);
     policy = nation.body_policy[body];
-    damage = damage_of(record, type);
+    damage_state = damage_of(record, type);
 }
 
 void Decision::relocate(int to_x, int to_y)

@@ -70,7 +70,7 @@ struct Decision {
     int role = UnitRole::Attack; ///< the effective one
     ContinentPolicy policy = ContinentPolicy::Attack;
     bool empty_enemy_city = false; ///< next to the unit, there for the taking
-    Damage damage = Damage::None;
+    Damage damage_state = Damage::None;
 
     bool stay_candidate = false;
     bool hold = false; ///< stay, unless an attack is found

@@ -20,15 +20,15 @@ bool aircraft_can_hide(const Decision& d)
     if (!d.is_air() || d.type.range != 0 || d.own.distance <= 12 || !d.record.seen_by.empty() ||
         foreign_units_adjacent(d.x, d.y, d.owner))
         return false;
-    return d.damage == Damage::OverQuarter || d.record.flags.has(UnitFlag::HealingInPlace) ||
-           (d.damage == Damage::OverHalf && d.own.distance > 23 && d.near.distance > 8);
+    return d.damage_state == Damage::OverQuarter || d.record.flags.has(UnitFlag::HealingInPlace) ||
+           (d.damage_state == Damage::OverHalf && d.own.distance > 23 && d.near.distance > 8);
 }
 
 bool can_rest_here(const Decision& d)
 {
     if (d.is_land())
-        return (d.damage == Damage::OverHalf || d.type.role != static_cast<int>(d.policy)) && !d.enemy_adjacent;
-    return d.is_ship() && d.alone() && (d.damage == Damage::Light || d.own.distance / 2 >= d.record.damage / 2) &&
+        return (d.damage_state == Damage::OverHalf || d.type.role != static_cast<int>(d.policy)) && !d.enemy_adjacent;
+    return d.is_ship() && d.alone() && (d.damage_state == Damage::Light || d.own.distance / 2 >= d.record.damage / 2) &&
            !d.record.seen_by.has_any(game.human_mask) && !foreign_units_adjacent(d.x, d.y, d.owner);
 }
 
@@ -65,7 +65,7 @@ Stage retreat(Decision& d, bool friendly_territory)
 
 Stage tend_damage(Decision& d)
 {
-    if (d.damage == Damage::None)
+    if (d.damage_state == Damage::None)
         return Stage::Undecided;
     if (d.near.distance == 0) {
         d.hold = d.stay_candidate = true;
@@ -74,7 +74,7 @@ Stage tend_damage(Decision& d)
     if (d.near.distance == 1 && d.near_city_is_own())
         return d.go_to(AiTag::Healing, d.near.x, d.near.y);
     if (d.empty_enemy_city) {
-        d.damage = Damage::None;
+        d.damage_state = Damage::None;
         return Stage::Undecided;
     }
 
@@ -85,9 +85,9 @@ Stage tend_damage(Decision& d)
     if (hides || (may_rest && can_rest_here(d)))
         return d.stay(AiTag::Healing);
 
-    if (d.damage == Damage::OverQuarter)
+    if (d.damage_state == Damage::OverQuarter)
         return limp_to_port(d);
-    return d.damage == Damage::OverHalf ? retreat(d, friendly_territory) : Stage::Undecided;
+    return d.damage_state == Damage::OverHalf ? retreat(d, friendly_territory) : Stage::Undecided;
 }
 
 } // namespace qor::unit_ai

@@ -73,7 +73,7 @@ Landing plan_landing(Decision& d, const Cargo& cargo, const Beach& beach)
 
     const int city_owner = city_owner_at(beach.x, beach.y);
     const bool prize = city_owner != none && city_owner != d.owner && wants_war(d.owner, city_owner);
-    if (d.damage >= Damage::OverQuarter || (prize && !cargo.settlers_only))
+    if (d.damage_state >= Damage::OverQuarter || (prize && !cargo.settlers_only))
         unload = true;
     if (!unload || cargo.is_all(UnitRole::Trade))
         return Landing::None;

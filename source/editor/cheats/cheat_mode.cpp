@@ -22,10 +22,11 @@ bool never_cheated()
     return !option_on(GameOption::CheatMode) && !game.game_flags.has(GameFlag::Cheated);
 }
 
-/// The mark is saved with the game and never cleared, so the player is asked first.
+/// The mark is saved with the game and never cleared, so the player is asked first. Only the first answer
+/// declines: the question has no Cancel button.
 bool mark_as_cheated()
 {
-    if (ask("REALLYCHEAT", Picture::notice()) <= 0)
+    if (ask("REALLYCHEAT", Picture::notice()) == 0)
         return false;
     game.game_flags.set(GameFlag::Cheated);
     return true;

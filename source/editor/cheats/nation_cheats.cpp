@@ -72,8 +72,10 @@ void cheat_toggle_all_advances(int nation)
             grant_advance(nation, advance, source_research);
     }
     record.all_advances_mark = give;
-    if (!give)
+    if (!give) {
+        record.advances = {}; // also the spare bits after the last advance
         record.advance_count = 1;
+    }
     show_popup(debug_text_base, give ? "GAVETECH" : "TOOKTECH");
     screens().redraw_city_window();
 }

@@ -40,7 +40,7 @@ public:
 private:
     void add_text_box();
     std::vector<std::string> typed_lines() const;
-    void on_ok();
+    void text_dialog_ok();
 
     const int event_;
     bool accepted_ = false;
@@ -51,7 +51,7 @@ TextDialog::TextDialog(int event, std::string_view caption)
     : EditorDialog(editor_workspace.editor, caption, dialog_size()), event_(event)
 {
     add_text_box();
-    add_bottom_row({{Label::Ok, [this] { on_ok(); }}});
+    add_bottom_row({{Label::Ok, [this] { text_dialog_ok(); }}});
 }
 
 void TextDialog::add_text_box()
@@ -82,7 +82,7 @@ std::vector<std::string> TextDialog::typed_lines() const
     return lines;
 }
 
-void TextDialog::on_ok()
+void TextDialog::text_dialog_ok()
 {
     const std::vector<std::string> lines = typed_lines();
     if (std::any_of(lines.begin(), lines.end(), breaks_script)) {

@@ -135,7 +135,9 @@ private:
     void add_fields();
     /// Shared by all advances of the row's epoch and category; null when the rules give one that does not exist.
     Sprite* icon();
-    void on_icon();
+    void on_advance_icon();
+    /// What needs the current advance: unit types first, then advances.
+    void list_advance_dependents();
 
     void commit() override;
     void update_controls() override;
@@ -150,7 +152,7 @@ AdvanceEditor::AdvanceEditor() : ItemEditor({Label::AdvanceEditorTitle, "ADVANCE
     add_fields();
     add_list(Place::Dependents);
     add_bottom_row_with_rename("TECHNAME", NameRoom::Advance - 1);
-    add_button(IconPlace::Button, IconPlace::ButtonWidth, Label::PictureButton, [this] { on_icon(); });
+    add_button(IconPlace::Button, IconPlace::ButtonWidth, Label::PictureButton, [this] { on_advance_icon(); });
     show_item(0);
 }
 
@@ -176,7 +178,7 @@ Sprite* AdvanceEditor::icon()
     return &art_sprites.advance_icons[category * epoch_count + epoch];
 }
 
-void AdvanceEditor::on_icon()
+void AdvanceEditor::on_advance_icon()
 {
     if (!icon())
         return;
@@ -192,6 +194,11 @@ void AdvanceEditor::commit()
 }
 
 void AdvanceEditor::update_controls()
+{
+    list_advance_dependents();
+}
+
+void AdvanceEditor::list_advance_dependents()
 {
     SListBox& dependents = lists.front();
     QXListReset(dependents);

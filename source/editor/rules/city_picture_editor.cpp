@@ -59,7 +59,7 @@ std::vector<SheetPicture> other_pictures()
     return pictures;
 }
 
-void edit_other_picture()
+void on_city_misc_picture()
 {
     const std::vector<SheetPicture> pictures = other_pictures();
     if (const std::optional<int> chosen = choose_picture("CITYMISC", static_cast<int>(pictures.size())))
@@ -72,7 +72,7 @@ public:
 
 private:
     Sprite& chosen_picture();
-    void on_picture();
+    void on_city_picture_edit();
 
     void on_ok() override;
     void on_selected(int /*control_id*/) override { Repaint(); }
@@ -87,9 +87,9 @@ CityPictureEditor::CityPictureEditor() : EditWin({Label::CityPictureEditorTitle,
         QXComboSetSel(combo, 0);
     }
     add_bottom_row();
-    add_button(Place::Buttons, Place::ButtonWidth, Label::PictureButton, [this] { on_picture(); });
+    add_button(Place::Buttons, Place::ButtonWidth, Label::PictureButton, [this] { on_city_picture_edit(); });
     add_button(Place::Buttons + Point{0, button_height + button_gap}, Place::ButtonWidth, Label::OtherPicturesButton,
-               edit_other_picture);
+               on_city_misc_picture);
 }
 
 Sprite& CityPictureEditor::chosen_picture()
@@ -99,7 +99,7 @@ Sprite& CityPictureEditor::chosen_picture()
     return art_sprites.city_sprites[city_picture_index(line(Choice::Style), line(Choice::SizeClass), walled)];
 }
 
-void CityPictureEditor::on_picture()
+void CityPictureEditor::on_city_picture_edit()
 {
     edit_sheet_picture({&chosen_picture(), SheetKind::Cities});
     Repaint();

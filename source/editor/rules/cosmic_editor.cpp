@@ -20,7 +20,7 @@ constexpr int list_margin = 2;
 constexpr int value_length = 3;
 constexpr std::size_t shortest_description = 3;
 
-CosmicRules read_file_values()
+CosmicRules load_cosmic_rows()
 {
     const ScopedValue in_force(cosmic);
     read_cosmic_section();
@@ -56,25 +56,27 @@ public:
 
 private:
     SListBox& list() { return lists.front(); }
-    void fill_list(int selected);
-    void on_edit();
+    void fill_cosmic_list(int selected);
+    void on_cosmic_edit();
+    /// After a popup: the arrow keys move through the list again.
+    void focus_cosmic_list();
 
     void on_ok() override;
     void on_help() override;
 
-    CosmicRules file_values_ = read_file_values();
+    CosmicRules file_values_ = load_cosmic_rows();
 };
 
 CosmicEditor::CosmicEditor()
     : EditWin({.title = Label::CosmicEditorTitle, .help = "EFFECTS", .size = window_size, .fill = Colour::Highlight})
 {
     add_list({list_margin, list_margin, client_width - list_margin - 1, bottom_row_top()});
-    list().on_double_click = [this](int) { on_edit(); };
-    fill_list(0);
-    default_button = add_bottom_row(SecondButton{Label::EditButton, [this] { on_edit(); }});
+    list().on_double_click = [this](int) { on_cosmic_edit(); };
+    fill_cosmic_list(0);
+    default_button = add_bottom_row(SecondButton{Label::EditButton, [this] { on_cosmic_edit(); }});
 }
 
-void CosmicEditor::fill_list(int selected)
+void CosmicEditor::fill_cosmic_list(int selected)
 {
     QXListReset(list());
     open_text_section(debug_text_base, "EDITCOSMIC");
@@ -90,7 +92,7 @@ void CosmicEditor::fill_list(int selected)
     QXListSetSel(list(), selected);
 }
 
-void CosmicEditor::on_edit()
+void CosmicEditor::on_cosmic_edit()
 {
     const int line = QXListGetSel(list());
     if (line < 0)
@@ -101,8 +103,13 @@ void CosmicEditor::on_edit()
     number_slots[1] = parameter.highest;
     if (ask_editor_text(debug_text_base, "CPEDIT", value_length, std::to_string(value)) != popup_cancelled) {
         value = wrap_u8(clamp(leading_number(string_slots[0]), parameter.lowest, parameter.highest));
-        fill_list(line);
+        fill_cosmic_list(line);
     }
+    focus_cosmic_list();
+}
+
+void CosmicEditor::focus_cosmic_list()
+{
     QXSetFocus(list());
 }
 
@@ -117,7 +124,7 @@ void CosmicEditor::on_ok()
 void CosmicEditor::on_help()
 {
     EditWin::on_help();
-    QXSetFocus(list());
+    focus_cosmic_list();
 }
 
 } // namespace

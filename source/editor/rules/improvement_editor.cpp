@@ -112,7 +112,7 @@ void edit_icon_sheet_picture(Sprite& picture, SheetKind kind)
 }
 
 /// The view cursor, or a frame of the explosion.
-void edit_other_picture()
+void on_improvement_misc_picture()
 {
     auto& explosion = art_sprites.explosion_sprites;
     const std::optional<int> chosen = choose_picture("IMPRMISC", 1 + static_cast<int>(explosion.size()));
@@ -129,7 +129,7 @@ public:
 private:
     /// Null for the row that stands for nothing.
     Sprite* icon() const;
-    void on_icon();
+    void on_improvement_icon();
     void draw_description();
 
     void commit() override;
@@ -150,9 +150,10 @@ ImprovementEditor::ImprovementEditor() : ItemEditor({Label::ImprovementEditorTit
         add_choice_field(Place::Fields[value], Place::ChoiceWidth, advance_lines, advance_line_offset);
 
     add_bottom_row_with_rename("IMPRNAME", NameRoom::Improvement - 1);
-    icon_button_ = &add_button(IconPlace::Button, IconPlace::ButtonWidth, Label::PictureButton, [this] { on_icon(); });
+    icon_button_ =
+        &add_button(IconPlace::Button, IconPlace::ButtonWidth, Label::PictureButton, [this] { on_improvement_icon(); });
     add_button(IconPlace::Button + Point{0, button_height + button_gap}, IconPlace::ButtonWidth,
-               Label::OtherPicturesButton, edit_other_picture);
+               Label::OtherPicturesButton, on_improvement_misc_picture);
     show_item(ImprovementId::FirstBuilding);
 }
 
@@ -163,7 +164,7 @@ Sprite* ImprovementEditor::icon() const
     return is_wonder(current) ? &art_sprites.wonder_icons[wonder_of(current)] : &art_sprites.improvement_icons[current];
 }
 
-void ImprovementEditor::on_icon()
+void ImprovementEditor::on_improvement_icon()
 {
     if (!icon())
         return;

@@ -35,6 +35,17 @@ constexpr int transform_result_offset = 1;
 constexpr int first_hidden_row = terrain_rule_row(Terrain::Grassland, 1);
 constexpr int second_hidden_row = terrain_rule_row(Terrain::Grassland, 2);
 
+constexpr int terrain_line_to_row(int line)
+{
+    const int past_first = line < first_hidden_row ? line : line + 1;
+    return past_first < second_hidden_row ? past_first : past_first + 1;
+}
+
+constexpr int terrain_row_to_line(int row)
+{
+    return row - (row >= first_hidden_row ? 1 : 0) - (row >= second_hidden_row ? 1 : 0);
+}
+
 namespace Place {
 constexpr Point Selector{200, 8};
 constexpr int SelectorWidth = 160;
@@ -218,24 +229,23 @@ void TerrainEditor::add_picture_buttons()
         });
     };
     add(Place::Buttons + Point{0, 2 * tile_cell_size.height}, Label::PictureButton,
-        [this] { edit_terrain_picture(current); });
+        [this] { on_terrain_picture(current); });
 
     const int x = client_width - width - Place::Buttons.x;
     const int step = button_height + button_gap;
-    add({x, Place::Buttons.y}, Label::RiverPicturesButton, edit_river_picture);
-    add({x, Place::Buttons.y + step}, Label::CoastPicturesButton, edit_coast_picture);
-    add({x, Place::Buttons.y + 2 * step}, Label::OtherPicturesButton, edit_other_terrain_picture);
+    add({x, Place::Buttons.y}, Label::RiverPicturesButton, on_river_picture);
+    add({x, Place::Buttons.y + step}, Label::CoastPicturesButton, on_coast_picture);
+    add({x, Place::Buttons.y + 2 * step}, Label::OtherPicturesButton, on_terrain_misc_picture);
 }
 
 int TerrainEditor::line_to_item(int line) const
 {
-    const int past_first = line < first_hidden_row ? line : line + 1;
-    return past_first < second_hidden_row ? past_first : past_first + 1;
+    return terrain_line_to_row(line);
 }
 
 int TerrainEditor::item_to_line(int item) const
 {
-    return item - (item >= first_hidden_row ? 1 : 0) - (item >= second_hidden_row ? 1 : 0);
+    return terrain_row_to_line(item);
 }
 
 void TerrainEditor::update_controls()

@@ -72,7 +72,7 @@ const Sprite* terrain_row_overlay(int row)
     return set ? &(art_sprites.*set->variants)[1] : nullptr;
 }
 
-void edit_terrain_picture(int row)
+void on_terrain_picture(int row)
 {
     Sprite* const tile = &terrain_row_picture(row);
     Sprite* picture = tile;
@@ -89,7 +89,7 @@ void edit_terrain_picture(int row)
         edit_if_chosen(picture, SheetKind::TerrainOverlays, save_terrain2_sheet);
 }
 
-void edit_river_picture()
+void on_river_picture()
 {
     Choices choices;
     add_choices(choices, art_sprites.river_sprites);
@@ -97,7 +97,7 @@ void edit_river_picture()
     edit_if_chosen(choose_among(choices, "RIVER", "HELPRIVER"), SheetKind::TerrainOverlays, save_terrain2_sheet);
 }
 
-void edit_coast_picture()
+void on_coast_picture()
 {
     Choices choices;
     for (Sprites<4>& quarters : art_sprites.ocean_quarters)
@@ -105,7 +105,7 @@ void edit_coast_picture()
     edit_if_chosen(choose_among(choices, "COAST", "HELPCOAST"), SheetKind::Coast, save_terrain2_sheet);
 }
 
-void edit_other_terrain_picture()
+void on_terrain_misc_picture()
 {
     ArtSprites& art = art_sprites;
     Choices choices{&art.irrigation_sprite, &art.farmland_sprite, &art.mine_sprite};

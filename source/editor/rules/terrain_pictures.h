@@ -11,9 +11,10 @@ Sprite& terrain_row_picture(int row);
 /// What is drawn over the tile of a forest, hill or mountain to show it off; null for other rows.
 const Sprite* terrain_row_overlay(int row);
 
-void edit_terrain_picture(int row);
-void edit_river_picture();
-void edit_coast_picture();
-void edit_other_terrain_picture();
+// What the terrain editor's picture buttons do.
+void on_terrain_picture(int row);
+void on_river_picture();
+void on_coast_picture();
+void on_terrain_misc_picture();
 
 } // namespace qor

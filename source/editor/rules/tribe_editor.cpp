@@ -150,6 +150,9 @@ public:
 private:
     void load_name_lists();
     void add_rename_buttons();
+    void on_rename_commodity();
+    void on_rename_government();
+    void on_rename_title();
     Lines title_options() const;
     void draw_swatch();
     void draw_adjective();
@@ -199,9 +202,24 @@ void TribeEditor::add_rename_buttons()
         add_button(corner, Place::RenameButtonWidth, caption, std::move(action));
         corner.x += Place::RenameButtonStep;
     };
-    add_next(Label::RenameCommodityButton, [this] { commodities_.rename_one(commodities_.names); });
-    add_next(Label::RenameGovernmentButton, [this] { governments_.rename_one(governments_.names); });
-    add_next(Label::RenameTitleButton, [this] { titles_.rename_one(title_options()); });
+    add_next(Label::RenameCommodityButton, [this] { on_rename_commodity(); });
+    add_next(Label::RenameGovernmentButton, [this] { on_rename_government(); });
+    add_next(Label::RenameTitleButton, [this] { on_rename_title(); });
+}
+
+void TribeEditor::on_rename_commodity()
+{
+    commodities_.rename_one(commodities_.names);
+}
+
+void TribeEditor::on_rename_government()
+{
+    governments_.rename_one(governments_.names);
+}
+
+void TribeEditor::on_rename_title()
+{
+    titles_.rename_one(title_options());
 }
 
 Lines TribeEditor::title_options() const
@@ -217,7 +235,9 @@ Lines TribeEditor::title_options() const
 
 void TribeEditor::commit()
 {
-    rename_city_file_sections();
+    // In the game folder the city-name file is left alone, which is no failure.
+    if (has_separate_scenario_folder() && !rename_city_file_sections())
+        report_update_failure("CITY");
     store_tribe_rows();
     for (const NameList* list : {&governments_, &titles_, &commodities_})
         list->store();

@@ -142,9 +142,9 @@ private:
     static Range range_of(int value);
 
     void add_fields();
-    void on_picture();
-    void on_sounds();
-    void on_abilities();
+    void on_unit_type_picture();
+    void on_unit_type_sounds();
+    void on_unit_type_abilities();
 
     void commit() override;
     void update_controls() override;
@@ -160,9 +160,10 @@ UnitTypeEditor::UnitTypeEditor() : ItemEditor({Label::UnitEditorTitle, "UNITS", 
     add_bottom_row_with_rename("UNITNAME", NameRoom::UnitType - 1);
 
     const Point step{0, button_height + button_gap};
-    add_button(Place::Buttons, Place::ButtonWidth, Label::PictureButton, [this] { on_picture(); });
-    add_button(Place::Buttons + step, Place::ButtonWidth, Label::SoundsButton, [this] { on_sounds(); });
-    add_button(Place::Buttons + step + step, Place::ButtonWidth, Label::AbilitiesButton, [this] { on_abilities(); });
+    add_button(Place::Buttons, Place::ButtonWidth, Label::PictureButton, [this] { on_unit_type_picture(); });
+    add_button(Place::Buttons + step, Place::ButtonWidth, Label::SoundsButton, [this] { on_unit_type_sounds(); });
+    add_button(Place::Buttons + step + step, Place::ButtonWidth, Label::AbilitiesButton,
+               [this] { on_unit_type_abilities(); });
     show_item(0);
 }
 
@@ -202,20 +203,20 @@ void UnitTypeEditor::on_field_changed(int value)
         update_controls();
 }
 
-void UnitTypeEditor::on_picture()
+void UnitTypeEditor::on_unit_type_picture()
 {
     edit_sprite(art_sprites.unit_sprites[current], label_text(Label::SpriteEditorTitle), SheetKind::Units,
                 save_units_sheet);
     Repaint();
 }
 
-void UnitTypeEditor::on_sounds()
+void UnitTypeEditor::on_unit_type_sounds()
 {
     read_fields(); // Which sounds a type has depends on figures that may just have been typed.
     edit_unit_sounds(fmt::format("{} - {}", label_text(Label::SoundEditorTitle), name()), current);
 }
 
-void UnitTypeEditor::on_abilities()
+void UnitTypeEditor::on_unit_type_abilities()
 {
     popup_checks = wrap_u16(row()[Value::Abilities] & all_abilities);
     set_string_slot(0, name());

@@ -98,6 +98,18 @@ std::string pick_starting_position(const std::string& path)
     return pick == 0 ? path : join_path(folder, alternatives[pick - 1]);
 }
 
+void start_sound_of_loaded_game()
+{
+    sounds().prepare_for_loaded_game();
+    if (!option_on(GameOption::Music))
+        return;
+    if (events_loaded)
+        check_scenario_loaded();
+    sounds().update_music();
+}
+
+} // namespace
+
 void read_events_script()
 {
     if (!file_exists(join_path(scenario_folder, "EVENTS.TXT")))
@@ -110,18 +122,6 @@ void read_events_script()
         clear_scenario_events();
     }
 }
-
-void start_sound_of_loaded_game()
-{
-    sounds().prepare_for_loaded_game();
-    if (!option_on(GameOption::Music))
-        return;
-    if (events_loaded)
-        check_scenario_loaded();
-    sounds().update_music();
-}
-
-} // namespace
 
 void tell_system_error(std::string_view key)
 {

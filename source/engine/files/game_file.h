@@ -29,6 +29,9 @@ void select_scenario_extension();
 /// Makes `folder` the scenario folder and picks and indexes the popup text file that goes with it.
 void set_scenario_folder(std::string_view folder);
 
+/// Reads the scenario folder's events script, when it has one, as loading a game from the menu does.
+void read_events_script();
+
 /// Reads the labels, the rules and the art again, after the scenario folder changed.
 void reload_game_files();
 

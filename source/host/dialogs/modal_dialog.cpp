@@ -94,8 +94,10 @@ void ModalDialog::run(WindowId first_focus)
     while (!finished_ && is_window(window_)) {
         if (is_descendant(window_, focus_window()))
             last_focus_ = focus_window();
-        for (const auto& button : buttons_)
-            button->show_as_default(button.get() == enter_button());
+        for (const auto& button : buttons_) {
+            PushButton& face = *button;
+            face.show_as_default(&face == enter_button());
+        }
         if (const auto message = take_message(); message && !intercept(*message))
             dispatch_message(*message);
     }

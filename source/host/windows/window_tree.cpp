@@ -8,6 +8,7 @@
 #include "host/windows/queue.h"
 
 #include <algorithm>
+#include <cassert>
 #include <utility>
 
 namespace qor::host {
@@ -130,11 +131,14 @@ WindowId create_window(WindowSpec wanted)
     if (!parent)
         wanted.styles.clear(Style::Child);
 
-    Window& window = *find_window(id);
+    Window* const made = find_window(id);
+    assert(made);
+    Window& window = *made;
     window.id = id;
     window.birth = ++tree().births;
     window.styles = wanted.styles;
     window.container = window.is_child() ? parent : &desktop();
+    assert(window.container); // a child without a parent was made a top-level window above
     window.owner = window.is_child() ? WindowId{} : top_level_window(wanted.parent);
     window.rect = initial_rect(wanted, *window.container);
     window.title = std::move(wanted.title);

@@ -87,8 +87,8 @@ std::string fatal_report(const FatalError& error)
 
     std::string report = fmt::format("Error \"{}\" in module \"{}\" data: {} {}\n", to_utf8(error_text),
                                      to_utf8(module_text), error.data1, error.data2);
-    if (!error.text.empty())
-        report += fmt::format("'{}'\n", to_utf8(error.text));
+    if (!error.extra_text.empty())
+        report += fmt::format("'{}'\n", to_utf8(error.extra_text));
     if (state.last_alloc_failed)
         report += fmt::format("Tried to allocate {} bytes.\n", state.last_alloc_size);
     report += '\n';

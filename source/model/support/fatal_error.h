@@ -55,7 +55,7 @@ std::optional<std::string> read_db_line(std::string_view file, int n);
 struct FatalError {
     FatalCode code;
     Module module;
-    std::string text;
+    std::string extra_text; ///< given with the error, such as the offending line of a file
     int data1;
     int data2;
 };

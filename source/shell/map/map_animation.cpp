@@ -94,7 +94,7 @@ SlidePace slide_pace(const MapWin& view, int unit)
     const int delay_ms = slide_ms / (view.tile_h / stride + 1);
     if (unit_domain(unit) == Domain::Air && is_human(units[unit].owner))
         stride *= 2;
-    return {stride, view.tile_h / stride + 1, delay_ms};
+    return {stride, std::max(view.tile_h / stride + 1, 1), delay_ms};
 }
 
 struct Slide {
@@ -147,16 +147,18 @@ void animate_unit_move(int unit, int x, int y, int direction)
     redraw_map_area(x, y, 0, viewing_nation, false);
     redraw_map_area(to.x, to.y, 0, viewing_nation, false);
 
-    SlidePace pace;
+    std::vector<MapWin*> showing;
+    for (MapWin* view : open_views())
+        if (view->is_tile_visible(x, y) || view->is_tile_visible(to.x, to.y))
+            showing.push_back(view);
+    if (showing.empty())
+        return;
+    // The first view sets the pace; the others cover their own squares in as many steps.
+    const SlidePace pace = slide_pace(*showing.front(), unit);
     std::vector<Slide> slides;
-    for (MapWin* view : open_views()) {
-        if (!view->is_tile_visible(x, y) && !view->is_tile_visible(to.x, to.y))
-            continue;
-        if (slides.empty())
-            pace = slide_pace(*view, unit);
+    for (MapWin* view : showing)
         slides.push_back(
-            plan_slide(*view, {x, y}, direction, slides.empty() ? pace.stride : view->tile_h / pace.steps));
-    }
+            plan_slide(*view, {x, y}, direction, view == showing.front() ? pace.stride : view->tile_h / pace.steps));
 
     FrameClock clock;
     for (int step = 0; step < pace.steps; ++step) {

@@ -37,8 +37,8 @@ enum : int { Close = 1, ZoomIn, ZoomOut, Follow };
 } // namespace TitleButtonId
 
 struct Timers {
-    int blink_slot = 0;
-    int prompt_slot = 0;
+    int blink_timer_slot = 0;
+    int prompt_timer_slot = 0;
     int net_poll_ticks = 0;
 };
 Timers timers;
@@ -240,15 +240,15 @@ void open_map_views()
         create_map_view_window(*view);
 
     const ScopedValue window_timers(qx_use_window_timers, true);
-    timers.blink_slot = QXAddTimer(network_poll_timer, blink_ms, repeat_forever);
-    timers.prompt_slot = QXAddTimer(prompt_blink_timer, prompt_blink_ms, repeat_forever);
+    timers.blink_timer_slot = QXAddTimer(network_poll_timer, blink_ms, repeat_forever);
+    timers.prompt_timer_slot = QXAddTimer(prompt_blink_timer, prompt_blink_ms, repeat_forever);
 }
 
 void close_map_views()
 {
     const ScopedValue window_timers(qx_use_window_timers, true);
-    ResetTimer(timers.blink_slot);
-    ResetTimer(timers.prompt_slot);
+    ResetTimer(timers.blink_timer_slot);
+    ResetTimer(timers.prompt_timer_slot);
     timers = {};
     for (MapWin& view : map_views)
         destroy_window(view);

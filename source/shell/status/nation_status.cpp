@@ -42,7 +42,7 @@ void draw_figures(const Rect& part)
 
 void draw_lamps(const Rect& part)
 {
-    const int zoom = (status_layout.nation_level - StatusLayout::smallest_level) * zoom_unit / 2;
+    const int zoom = (status_layout.nation_font_level - StatusLayout::smallest_level) * zoom_unit / 2;
     const SpriteZoom scale(zoom);
     const int size = zoomed(lamp_size, zoom);
     const int x = part.left + std::max(part.width() / 2, least_lamp_indent);

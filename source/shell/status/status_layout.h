@@ -10,8 +10,8 @@ struct StatusLayout {
     static constexpr int smallest_level = 2;
 
     /// 2, 3 or 4: the size of a part's text and pictures.
-    int nation_level = smallest_level;
-    int unit_level = smallest_level;
+    int nation_font_level = smallest_level;
+    int unit_font_level = smallest_level;
 
     Rect nation_rect;
     Rect unit_rect; ///< Empty in a window too low for it.

@@ -70,19 +70,19 @@ StatusLayout layout_status_window(const Rect& client)
 {
     StatusLayout layout;
     if (client.width() >= 245 && client.height() >= 343)
-        layout.nation_level = 4;
+        layout.nation_font_level = 4;
     else if (client.width() >= 186 && client.height() >= 278)
-        layout.nation_level = 3;
+        layout.nation_font_level = 3;
     layout.nation_rect =
-        Rect::from_size(client.top_left(), {client.width(), layout.nation_level * nation_height_per_level});
+        Rect::from_size(client.top_left(), {client.width(), layout.nation_font_level * nation_height_per_level});
 
     const Rect rest{client.left, layout.nation_rect.bottom + separator_height, client.right, client.bottom};
     if (rest.height() >= separator_height)
         layout.unit_rect = rest;
-    if (layout.nation_level == 4 && rest.height() >= 297)
-        layout.unit_level = 4;
-    else if (layout.nation_level >= 3 && rest.height() >= 255)
-        layout.unit_level = 3;
+    if (layout.nation_font_level == 4 && rest.height() >= 297)
+        layout.unit_font_level = 4;
+    else if (layout.nation_font_level >= 3 && rest.height() >= 255)
+        layout.unit_font_level = 3;
     return layout;
 }
 
@@ -109,8 +109,8 @@ void draw_status_window()
     QorWin& window = status_window;
     window.layout();
     status_layout = layout_status_window(window.client_rect);
-    status_nation_font.set_size(font_size(status_layout.nation_level));
-    status_unit_font.set_size(font_size(status_layout.unit_level));
+    status_nation_font.set_size(font_size(status_layout.nation_font_level));
+    status_unit_font.set_size(font_size(status_layout.unit_font_level));
     set_draw_port(&window);
 
     draw_parts();

@@ -113,7 +113,7 @@ public:
 private:
     Rect part_ = status_layout.unit_rect;
     int line_height_ = status_line_height(status_unit_font);
-    int zoom_ = 3 * status_layout.unit_level - zoom_unit;
+    int zoom_ = 3 * status_layout.unit_font_level - zoom_unit;
     TileMetrics picture_{zoom_};
     int y_ = part_.top;
 };

@@ -23,8 +23,8 @@ TEST_F(StatusWindow, LargerWindowsGetLargerType)
                           {{186, 277}, 2, 2, 229},
                           {{100, 55}, 2, 2, 0}}) {
         const StatusLayout layout = layout_status_window(Rect::from_size({8, 24}, c.client));
-        EXPECT_EQ(layout.nation_level, c.nation_level);
-        EXPECT_EQ(layout.unit_level, c.unit_level);
+        EXPECT_EQ(layout.nation_font_level, c.nation_level);
+        EXPECT_EQ(layout.unit_font_level, c.unit_level);
         EXPECT_EQ(layout.unit_rect.height(), c.unit_height);
     }
 }

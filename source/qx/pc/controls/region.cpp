@@ -15,8 +15,8 @@ using host::WindowId;
 /// Shared by all regions, since only one can hold the mouse.
 struct RegionMouse {
     WindowId holder;
-    bool hover = false;
-    bool pressed = false;
+    bool qx_region_hover = false;
+    bool qx_region_pressed = false;
 };
 RegionMouse mouse;
 const OnReset reset_mouse{[] { mouse = {}; }};
@@ -30,22 +30,22 @@ void leave(WindowId window)
 
 void mouse_moved(WindowId window, Point point)
 {
-    if (!mouse.hover && !mouse.pressed) {
+    if (!mouse.qx_region_hover && !mouse.qx_region_pressed) {
         host::set_capture(window);
-        mouse = {.holder = window, .hover = true};
+        mouse = {.holder = window, .qx_region_hover = true};
         notify(window, &SRegion::on_enter);
-    } else if (mouse.hover && !host::client_rect(window).contains(point)) {
-        mouse.hover = false;
-        if (!mouse.pressed)
+    } else if (mouse.qx_region_hover && !host::client_rect(window).contains(point)) {
+        mouse.qx_region_hover = false;
+        if (!mouse.qx_region_pressed)
             leave(window);
     }
 }
 
 void button_released(WindowId window)
 {
-    if (!std::exchange(mouse.pressed, false))
+    if (!std::exchange(mouse.qx_region_pressed, false))
         return;
-    if (mouse.hover)
+    if (mouse.qx_region_hover)
         notify(window, &SRegion::on_click);
     else
         leave(window);
@@ -60,14 +60,14 @@ int QXRegionProc(const host::Message& message)
     switch (message.kind) {
     case MessageKind::MouseMove: mouse_moved(message.window, message.point); return 0;
     case MessageKind::LeftDown:
-        if (mouse.hover) {
-            mouse.pressed = true;
+        if (mouse.qx_region_hover) {
+            mouse.qx_region_pressed = true;
             notify(message.window, &SRegion::on_button_down);
         }
         return 0;
     case MessageKind::LeftUp: button_released(message.window); return 0;
     case MessageKind::LeftDoubleClick:
-        if (mouse.hover)
+        if (mouse.qx_region_hover)
             notify(message.window, &SRegion::on_double_click);
         return 0;
     default: return QXControlProc(message);

@@ -16,8 +16,8 @@ struct Player {
     AVIVideo* movie = nullptr; ///< The open one.
     host::MovieFile file;
     host::MoviePainter painter;
-    bool playing = false;
-    bool drawn = false; ///< The port holds a picture that the next step will show.
+    bool avi_playing = false;
+    bool avi_drawn = false; ///< The port holds a picture that the next step will show.
 
     int start_frame = 0; ///< The frame due when playback starts.
     std::int64_t start_time = 0;
@@ -90,7 +90,7 @@ void show_port(AVIVideo& movie)
 
 void show_decoded_picture(AVIVideo& movie)
 {
-    if (std::exchange(player().drawn, false))
+    if (std::exchange(player().avi_drawn, false))
         show_port(movie);
 }
 
@@ -126,7 +126,7 @@ bool seek(AVIVideo& movie, int frame)
     const std::uint32_t error = QXDecodeAVIFrame(movie, Decode::Draw);
     if (interruption.happened())
         return false;
-    player().drawn = error == AVIError::None;
+    player().avi_drawn = error == AVIError::None;
     return true;
 }
 
@@ -184,7 +184,7 @@ bool QXIsAVIOpen(const AVIVideo& movie)
 
 bool QXIsAVIPlaying(const AVIVideo& movie)
 {
-    return QXIsAVIOpen(movie) && player().playing;
+    return QXIsAVIOpen(movie) && player().avi_playing;
 }
 
 Size QXAVIFrameSize(const AVIVideo& movie)
@@ -224,7 +224,7 @@ void QXCloseAVI(AVIVideo& movie)
         movie.audio.Detach();
         player().file.close();
         player().movie = nullptr;
-        player().drawn = false;
+        player().avi_drawn = false;
     }
     if (avi_current == &movie)
         avi_current = nullptr;
@@ -248,7 +248,7 @@ void QXStartAVI(AVIVideo& movie)
         return;
 
     avi_current = &movie;
-    avi_pump = state.playing = true;
+    avi_pump = state.avi_playing = true;
     movie.sound_started = sound_ready && movie.audio.Run();
     state.start_time = host::clock_reading();
 }
@@ -259,8 +259,8 @@ void QXStopAVI(AVIVideo& movie)
     if (!QXIsAVIOpen(movie))
         return;
     ++player().interruptions;
-    if (player().playing)
-        avi_pump = player().drawn = player().playing = false;
+    if (player().avi_playing)
+        avi_pump = player().avi_drawn = player().avi_playing = false;
 }
 
 void QXPlayAVIRange(AVIVideo& movie, int first, int last)
@@ -274,7 +274,7 @@ void QXPlayAVIRange(AVIVideo& movie, int first, int last)
 
 void QXSeekAVI(AVIVideo& movie, int frame, bool show)
 {
-    if (QXIsAVIOpen(movie) && seek(movie, frame) && show && player().drawn)
+    if (QXIsAVIOpen(movie) && seek(movie, frame) && show && player().avi_drawn)
         show_port(movie);
 }
 
@@ -290,7 +290,7 @@ void QXNextAVIFrame(AVIVideo& movie)
 {
     if (!QXIsAVIOpen(movie))
         return;
-    const std::optional<int> due = player().playing ? frame_due(movie) : movie.current_frame;
+    const std::optional<int> due = player().avi_playing ? frame_due(movie) : movie.current_frame;
     if (!due) {
         end_of_range(movie);
         return;
@@ -301,13 +301,13 @@ void QXNextAVIFrame(AVIVideo& movie)
         return;
 
     show_decoded_picture(movie);
-    if (player().playing && !movie.follow_sound)
+    if (player().avi_playing && !movie.follow_sound)
         return;
     catch_up(movie, *due);
     const Interruption interruption;
     const std::uint32_t error = QXDecodeAVIFrame(movie, Decode::Draw);
     if (!interruption.happened())
-        player().drawn = error == AVIError::None;
+        player().avi_drawn = error == AVIError::None;
 }
 
 std::uint32_t QXDecodeAVIFrame(AVIVideo& movie, Decode mode)
@@ -327,7 +327,7 @@ std::uint32_t QXDecodeAVIFrame(AVIVideo& movie, Decode mode)
         if (interruption.happened() || movie.current_frame != frame)
             return result;
     }
-    if (frame <= movie.last_frame || !player().playing)
+    if (frame <= movie.last_frame || !player().avi_playing)
         ++movie.current_frame;
     else
         end_of_range(movie);

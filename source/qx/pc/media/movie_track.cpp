@@ -9,7 +9,7 @@ namespace qor {
 int QXAddMovieTrack(const AudioStream& stream)
 {
     WaveEngine& engine = wave_engine();
-    if (!engine.open)
+    if (!engine.wave_open)
         return WaveError::NoDevice;
     if (!stream)
         return WaveError::NothingToPlay;
@@ -25,7 +25,7 @@ int QXAddMovieTrack(const AudioStream& stream)
     QueuedSound track(QueuedSound::Kind::MovieTrack, reader, static_cast<std::size_t>(stream->channels),
                       engine.window_size());
     track.silenced = true;
-    engine.queue.insert(engine.queue.begin(), std::move(track));
+    engine.wave_queue.insert(engine.wave_queue.begin(), std::move(track));
     engine.track_bytes = stream->samples.size();
     return WaveError::None;
 }
@@ -33,12 +33,12 @@ int QXAddMovieTrack(const AudioStream& stream)
 int QXPrepareMovieTrack(std::int64_t first_ms, std::int64_t last_ms, Flags<TrackState>& state)
 {
     WaveEngine& engine = wave_engine();
-    if (!engine.open)
+    if (!engine.wave_open)
         return WaveError::NoDevice;
     if (!engine.movie_track())
         return WaveError::NoMovieTrack;
     QXStopAllWaves();
-    QXSetWaveBuffers(engine.buffers_opened);
+    QXSetWaveBuffers(engine.wave_buffers_opened);
 
     QueuedSound& track = *engine.movie_track();
     const auto offset_of = [&](std::int64_t ms) {
@@ -61,7 +61,7 @@ int QXPrepareMovieTrack(std::int64_t first_ms, std::int64_t last_ms, Flags<Track
 int QXRunMovieTrack()
 {
     WaveEngine& engine = wave_engine();
-    if (!engine.open)
+    if (!engine.wave_open)
         return WaveError::NoDevice;
     if (!engine.movie_track() || !engine.track_state)
         return WaveError::NoMovieTrack;
@@ -69,7 +69,7 @@ int QXRunMovieTrack()
     if (engine.movie_track()->silenced && std::ranges::none_of(engine.buffers, &WaveBuffer::track_ended))
         return WaveError::TrackNotRunning;
     engine.track_state->set(TrackState::Playing);
-    engine.track_running = true;
+    engine.wave_track_running = true;
     engine.QXWriteWaveBuffers();
     return WaveError::None;
 }
@@ -77,9 +77,9 @@ int QXRunMovieTrack()
 int QXFeedMovieTrack(int samples)
 {
     WaveEngine& engine = wave_engine();
-    if (!engine.open)
+    if (!engine.wave_open)
         return WaveError::NoDevice;
-    if (!engine.track_running)
+    if (!engine.wave_track_running)
         return WaveError::TrackNotRunning;
     QueuedSound* const track = engine.movie_track();
     if (!track)
@@ -97,7 +97,7 @@ int QXRemoveMovieTrack()
     engine.track_state = nullptr;
     if (!engine.movie_track())
         return WaveError::NoMovieTrack;
-    engine.queue.erase(engine.queue.begin());
+    engine.wave_queue.erase(engine.wave_queue.begin());
     return WaveError::None;
 }
 

@@ -19,10 +19,10 @@ int QXOpenWaveDevice(WaveEngine& engine)
 {
     host::stop_sound_file();
     for (const int channels : {2, 1}) {
-        if (const int device = host::open_wave_device(channels, engine.notify_window)) {
-            engine.device = device;
+        if (const int device = host::open_wave_device(channels, engine.wave_notify_window)) {
+            engine.wave_device = device;
             engine.frame_size = static_cast<std::size_t>(channels);
-            engine.open = true;
+            engine.wave_open = true;
             host::at_stop([] {
                 wave_engine().end_movie_track();
                 wave_engine() = {};
@@ -36,14 +36,15 @@ int QXOpenWaveDevice(WaveEngine& engine)
 
 int QXAllocWaveBuffers(WaveEngine& engine)
 {
-    const auto count = static_cast<std::size_t>(std::max(engine.buffers_opened, 0));
-    if (count == 0 || engine.total_bytes / count < engine.frame_size || engine.total_bytes > most_buffer_bytes)
+    const auto count = static_cast<std::size_t>(std::max(engine.wave_buffers_opened, 0));
+    if (count == 0 || engine.wave_total_bytes / count < engine.frame_size ||
+        engine.wave_total_bytes > most_buffer_bytes)
         return WaveError::NoBufferMemory;
     engine.buffers.resize(count);
     for (WaveBuffer& buffer : engine.buffers)
         buffer.data.resize(engine.frames_per_buffer() * engine.frame_size);
-    engine.buffers_in_use = count;
-    engine.cursor = 0;
+    engine.wave_buffers_in_use = count;
+    engine.wave_cursor = 0;
     return WaveError::None;
 }
 
@@ -52,7 +53,7 @@ void QXFreeWaveBuffers(WaveEngine& engine)
     QXStopAllWaves();
     QXRemoveMovieTrack();
     engine.buffers.clear();
-    engine.buffers_in_use = 0;
+    engine.wave_buffers_in_use = 0;
 }
 
 int open_engine(WaveEngine& engine)
@@ -94,7 +95,7 @@ QueuedSound sound_from(const std::shared_ptr<const host::WaveFile>& file, std::s
 /// A running device needs nothing: the next buffer to come back picks new sounds up.
 void start_if_idle(WaveEngine& engine)
 {
-    if (engine.buffers[engine.cursor].queued)
+    if (engine.buffers[engine.wave_cursor].queued)
         return;
     engine.fill_ring();
     engine.QXWriteWaveBuffers();
@@ -102,13 +103,15 @@ void start_if_idle(WaveEngine& engine)
 
 void move_cursor_to_queued_buffer(WaveEngine& engine)
 {
-    for (std::size_t count = 0; count < engine.buffers_in_use && !engine.buffers[engine.cursor].queued; ++count)
-        engine.cursor = engine.after(engine.cursor);
+    for (std::size_t count = 0; count < engine.wave_buffers_in_use && !engine.buffers[engine.wave_cursor].queued;
+         ++count)
+        engine.wave_cursor = engine.after(engine.wave_cursor);
 }
 
 void refill_from(WaveEngine& engine, std::size_t index)
 {
-    while (engine.open && index < engine.buffers_in_use && engine.has_active_sound() && !engine.buffers[index].queued) {
+    while (engine.wave_open && index < engine.wave_buffers_in_use && engine.has_active_sound() &&
+           !engine.buffers[index].queued) {
         const std::size_t next = engine.after(index);
         engine.QXFillWaveBuffer(engine.buffers[index]);
         engine.write_buffer(index);
@@ -140,19 +143,19 @@ int QXOpenWave(host::WindowId notify_window, std::uint32_t total_bytes, int buff
 {
     QXCloseWave();
     WaveEngine& engine = wave_engine();
-    engine.notify_window = notify_window;
-    engine.total_bytes = total_bytes;
-    engine.buffers_opened = buffer_count;
+    engine.wave_notify_window = notify_window;
+    engine.wave_total_bytes = total_bytes;
+    engine.wave_buffers_opened = buffer_count;
     return open_engine(engine);
 }
 
 int QXCloseWave()
 {
     WaveEngine& engine = wave_engine();
-    if (engine.open) {
+    if (engine.wave_open) {
         QXFreeWaveBuffers(engine);
         host::close_wave_device();
-        engine.open = false;
+        engine.wave_open = false;
     }
     return WaveError::None;
 }
@@ -160,12 +163,12 @@ int QXCloseWave()
 int QXPlayWave(std::string_view file_name, WaveMode mode, int sound_number, WaveCallback on_finished)
 {
     WaveEngine& engine = wave_engine();
-    if (engine.device == 0)
+    if (engine.wave_device == 0)
         return WaveError::NoDevice;
-    if (!engine.open)
+    if (!engine.wave_open)
         if (const int error = open_engine(engine))
             return error;
-    if (engine.queue.size() >= max_queued_sounds)
+    if (engine.wave_queue.size() >= max_queued_sounds)
         return WaveError::None;
 
     const auto file = std::make_shared<const host::WaveFile>(file_name);
@@ -173,7 +176,7 @@ int QXPlayWave(std::string_view file_name, WaveMode mode, int sound_number, Wave
         QXSoundError(error);
         return error;
     }
-    QueuedSound& sound = engine.queue.emplace_back(sound_from(file, engine.window_size()));
+    QueuedSound& sound = engine.wave_queue.emplace_back(sound_from(file, engine.window_size()));
     sound.sound_number = sound_number;
     sound.looped = mode == WaveMode::Looped;
     if (!sound.looped)
@@ -184,7 +187,7 @@ int QXPlayWave(std::string_view file_name, WaveMode mode, int sound_number, Wave
 
 void QXStopWave(int sound_number)
 {
-    std::erase_if(wave_engine().queue, wave_file_numbered(sound_number));
+    std::erase_if(wave_engine().wave_queue, wave_file_numbered(sound_number));
     std::erase_if(wave_engine().finished,
                   [sound_number](const FinishedSound& sound) { return sound.sound_number == sound_number; });
 }
@@ -192,14 +195,16 @@ void QXStopWave(int sound_number)
 void QXStopAllWaves()
 {
     WaveEngine& engine = wave_engine();
-    if (!engine.open)
+    if (!engine.wave_open)
         return;
     host::reset_wave_device();
-    const host::MessageFilter returns{host::MessageKind::WaveDone, host::MessageKind::WaveDone, engine.notify_window};
+    const host::MessageFilter returns{host::MessageKind::WaveDone, host::MessageKind::WaveDone,
+                                      engine.wave_notify_window};
     while (host::take_message(returns)) {
     }
 
-    std::erase_if(engine.queue, [](const QueuedSound& sound) { return sound.kind == QueuedSound::Kind::WaveFile; });
+    std::erase_if(engine.wave_queue,
+                  [](const QueuedSound& sound) { return sound.kind == QueuedSound::Kind::WaveFile; });
     engine.finished.clear();
     // The buffer with the track's end will never come back now, and a movie would wait for it for ever.
     engine.end_movie_track();
@@ -211,14 +216,15 @@ void QXSetWaveBuffers(int count)
 {
     WaveEngine& engine = wave_engine();
     const QueuedSound* const track = engine.movie_track();
-    if (!engine.open || (track && !track->silenced))
+    if (!engine.wave_open || (track && !track->silenced))
         return;
-    engine.buffers_in_use = static_cast<std::size_t>(std::min(std::max(count, fewest_buffers), engine.buffers_opened));
+    engine.wave_buffers_in_use =
+        static_cast<std::size_t>(std::min(std::max(count, fewest_buffers), engine.wave_buffers_opened));
     // A spare buffer that the device still holds stays marked as queued until it is back.
-    for (WaveBuffer& spare : std::span(engine.buffers).subspan(engine.buffers_in_use))
+    for (WaveBuffer& spare : std::span(engine.buffers).subspan(engine.wave_buffers_in_use))
         spare.filled = false;
-    if (engine.cursor >= engine.buffers_in_use)
-        engine.cursor = 0;
+    if (engine.wave_cursor >= engine.wave_buffers_in_use)
+        engine.wave_cursor = 0;
     move_cursor_to_queued_buffer(engine);
 }
 
@@ -226,7 +232,7 @@ int QXContinueWave(int device, int buffer)
 {
     WaveEngine& engine = wave_engine();
     const auto index = static_cast<std::size_t>(buffer);
-    if (!engine.open || device != engine.device || index >= engine.buffers.size())
+    if (!engine.wave_open || device != engine.wave_device || index >= engine.buffers.size())
         return 0;
 
     engine.buffers[index].queued = false;
@@ -234,11 +240,11 @@ int QXContinueWave(int device, int buffer)
         engine.end_movie_track();
     move_cursor_to_queued_buffer(engine);
     // A spare buffer is not refilled; but if it was the last one playing, nothing else would serve a waiting sound.
-    if (index < engine.buffers_in_use)
+    if (index < engine.wave_buffers_in_use)
         refill_from(engine, index);
     else
         start_if_idle(engine);
-    if (engine.open)
+    if (engine.wave_open)
         move_cursor_to_queued_buffer(engine);
     report_finished_sounds(engine);
     return 0;
@@ -246,14 +252,14 @@ int QXContinueWave(int device, int buffer)
 
 void QXSilenceWave(int sound_number)
 {
-    for (QueuedSound& sound : wave_engine().queue)
+    for (QueuedSound& sound : wave_engine().wave_queue)
         if (wave_file_numbered(sound_number)(sound))
             sound.silenced = true;
 }
 
 bool QXWaveQueued(int sound_number)
 {
-    return std::ranges::any_of(wave_engine().queue, wave_file_numbered(sound_number));
+    return std::ranges::any_of(wave_engine().wave_queue, wave_file_numbered(sound_number));
 }
 
 std::uint32_t QXWavePositionMs()
@@ -263,7 +269,7 @@ std::uint32_t QXWavePositionMs()
 
 std::uint32_t QXWavePositionSamples()
 {
-    return wave_engine().open ? static_cast<std::uint32_t>(host::wave_position()) : 0;
+    return wave_engine().wave_open ? static_cast<std::uint32_t>(host::wave_position()) : 0;
 }
 
 void QXSoundError(int code)

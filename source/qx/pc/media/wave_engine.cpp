@@ -33,12 +33,13 @@ WaveEngine& wave_engine()
 
 bool WaveEngine::has_active_sound() const
 {
-    return std::ranges::any_of(queue, is_active);
+    return std::ranges::any_of(wave_queue, is_active);
 }
 
 QueuedSound* WaveEngine::movie_track()
 {
-    return !queue.empty() && queue.front().kind == QueuedSound::Kind::MovieTrack ? &queue.front() : nullptr;
+    return !wave_queue.empty() && wave_queue.front().kind == QueuedSound::Kind::MovieTrack ? &wave_queue.front()
+                                                                                           : nullptr;
 }
 
 void WaveEngine::end_movie_track()
@@ -47,19 +48,19 @@ void WaveEngine::end_movie_track()
         track->silenced = true;
     if (track_state)
         track_state->clear(TrackState::Playing);
-    track_running = false;
+    wave_track_running = false;
     for (WaveBuffer& buffer : buffers)
         buffer.track_ended = false;
 }
 
 bool WaveEngine::QXFillWaveBuffer(WaveBuffer& buffer)
 {
-    const auto first = std::ranges::find_if(queue, is_active);
-    if (first == queue.end() || buffer.filled)
-        return first != queue.end();
+    const auto first = std::ranges::find_if(wave_queue, is_active);
+    if (first == wave_queue.end() || buffer.filled)
+        return first != wave_queue.end();
 
     QXCopySound(*first, buffer, frame_size);
-    for (auto later = std::next(first); later != queue.end(); ++later)
+    for (auto later = std::next(first); later != wave_queue.end(); ++later)
         if (is_active(*later))
             QXMixSound(*later, buffer, frame_size);
     buffer.filled = true;
@@ -71,24 +72,24 @@ bool WaveEngine::QXFillWaveBuffer(WaveBuffer& buffer)
     const auto played_out = [](const QueuedSound& sound) {
         return sound.kind == QueuedSound::Kind::WaveFile && sound.ended;
     };
-    for (const QueuedSound& sound : queue)
+    for (const QueuedSound& sound : wave_queue)
         if (played_out(sound) && sound.finished_callback)
             finished.push_back({sound.sound_number, sound.finished_callback});
-    std::erase_if(queue, played_out);
+    std::erase_if(wave_queue, played_out);
     return !first_ended;
 }
 
 void WaveEngine::fill_ring()
 {
-    std::size_t index = cursor;
-    for (std::size_t count = 0; count < buffers_in_use && QXFillWaveBuffer(buffers[index]); ++count)
+    std::size_t index = wave_cursor;
+    for (std::size_t count = 0; count < wave_buffers_in_use && QXFillWaveBuffer(buffers[index]); ++count)
         index = after(index);
 }
 
 void WaveEngine::QXWriteWaveBuffers()
 {
     // The error box pumps, and whatever it lets in may close the engine.
-    for (std::size_t index = cursor; open && index < buffers_in_use && buffers[index].filled;) {
+    for (std::size_t index = wave_cursor; wave_open && index < wave_buffers_in_use && buffers[index].filled;) {
         const std::size_t next = after(index);
         write_buffer(index);
         index = next;

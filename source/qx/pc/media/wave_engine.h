@@ -39,26 +39,26 @@ struct WaveEngine {
     void end_movie_track();
 
     bool has_active_sound() const;
-    std::size_t frames_per_buffer() const { return total_bytes / buffers.size() / frame_size; }
-    /// Room for `total_bytes`, and never less than two buffers' worth of a stereo source.
-    std::size_t window_size() const { return std::max(total_bytes, frames_per_buffer() * 2 * 2); }
-    std::size_t after(std::size_t index) const { return (index + 1) % buffers_in_use; }
+    std::size_t frames_per_buffer() const { return wave_total_bytes / buffers.size() / frame_size; }
+    /// Room for `wave_total_bytes`, and never less than two buffers' worth of a stereo source.
+    std::size_t window_size() const { return std::max(wave_total_bytes, frames_per_buffer() * 2 * 2); }
+    std::size_t after(std::size_t index) const { return (index + 1) % wave_buffers_in_use; }
 
-    int device = 0; ///< 0 when never opened; it outlasts closing.
-    bool open = false;
-    host::WindowId notify_window;
-    std::size_t total_bytes = 0;
-    int buffers_opened = 0;
+    int wave_device = 0; ///< 0 when never opened; it outlasts closing.
+    bool wave_open = false;
+    host::WindowId wave_notify_window;
+    std::size_t wave_total_bytes = 0;
+    int wave_buffers_opened = 0;
     std::size_t frame_size = 2; ///< Of the device: 1 when it fell back to mono.
 
-    std::vector<WaveBuffer> buffers; ///< The first `buffers_in_use` are the ring, the rest are spare.
-    std::size_t buffers_in_use = 0;
-    std::size_t cursor = 0; ///< On a queued buffer whenever the ring has one.
+    std::vector<WaveBuffer> buffers; ///< The first `wave_buffers_in_use` are the ring, the rest are spare.
+    std::size_t wave_buffers_in_use = 0;
+    std::size_t wave_cursor = 0; ///< On a queued buffer whenever the ring has one.
 
-    std::vector<QueuedSound> queue;
+    std::vector<QueuedSound> wave_queue;
     std::deque<FinishedSound> finished; ///< Callbacks that the next buffer to come back will run.
 
-    bool track_running = false;
+    bool wave_track_running = false;
     std::size_t track_bytes = 0;
     Flags<TrackState>* track_state = nullptr;
 };
