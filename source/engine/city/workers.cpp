@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <utility>
 
 namespace qor {
@@ -100,24 +101,32 @@ private:
         return city_calc.food + food_to_come < this_city::food_needed() || this_city::size() < balanced_size;
     }
 
-    int best_food_tile() const
+    /// The free tile that `rate` rates highest, above `least`; `none` when none is. A tie keeps the earlier tile.
+    /// `rate` reads the tile's yield, and answers nothing for a tile that must not be chosen.
+    template <typename Rating, typename Rate>
+    int best_free_tile(Rating least, Rate rate) const
     {
-        const bool needs_a_shield = city_calc.free_workers == 1 && city_calc.shields == 0;
         int best = none;
-        std::pair best_worth{0, 0};
         for (int tile = 0; tile < city_centre_index; ++tile) {
             if (!is_free(tile))
                 continue;
             add_tile_yield(tile, false);
-            if (needs_a_shield && city_calc.tile_shields == 0)
-                continue;
-            const std::pair worth{city_calc.tile_food, city_calc.tile_trade + 2 * city_calc.tile_shields};
-            if (worth > best_worth) {
-                best_worth = worth;
+            if (const std::optional<Rating> rating = rate(); rating && *rating > least) {
+                least = *rating;
                 best = tile;
             }
         }
         return best;
+    }
+
+    int best_food_tile() const
+    {
+        const bool needs_a_shield = city_calc.free_workers == 1 && city_calc.shields == 0;
+        return best_free_tile(std::pair{0, 0}, [&]() -> std::optional<std::pair<int, int>> {
+            if (needs_a_shield && city_calc.tile_shields == 0)
+                return std::nullopt;
+            return std::pair{city_calc.tile_food, city_calc.tile_trade + 2 * city_calc.tile_shields};
+        });
     }
 
     /// The less the city has to spare of a yield, the more it counts.
@@ -126,20 +135,10 @@ private:
         const int food_weight = 16 / clamp(city_calc.food - this_city::food_needed(), 1, 99);
         const int shield_weight = 3 * this_city::size() / clamp(this_city::spare_shields(), 1, 99);
         const int trade_weight = 2 * this_city::size() / clamp(city_calc.trade, 1, 99);
-        int best = none;
-        int best_score = 0;
-        for (int tile = 0; tile < city_centre_index; ++tile) {
-            if (!is_free(tile))
-                continue;
-            add_tile_yield(tile, false);
-            const int score = food_weight * city_calc.tile_food + shield_weight * city_calc.tile_shields +
-                              trade_weight * city_calc.tile_trade;
-            if (score > best_score) {
-                best_score = score;
-                best = tile;
-            }
-        }
-        return best;
+        return best_free_tile(0, [&]() -> std::optional<int> {
+            return food_weight * city_calc.tile_food + shield_weight * city_calc.tile_shields +
+                   trade_weight * city_calc.tile_trade;
+        });
     }
 
     int specialists_;
