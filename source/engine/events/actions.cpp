@@ -110,20 +110,6 @@ bool owns_city(int nation)
                        [nation](const City& city) { return city.owner == nation; });
 }
 
-void end_game_if_player(int nation)
-{
-    if (is_human(nation) && nation == viewing_nation)
-        game_over = GameOver::Destroyed;
-}
-
-void start_slot_afresh(int nation)
-{
-    for (const auto [x, y] : all_squares())
-        set_tile_seen(x, y, nation, false);
-    create_nation(nation);
-    map_display().redraw_all_map_views(viewing_nation, true);
-}
-
 } // namespace
 
 bool run_event_actions(ScenarioEvent& event)

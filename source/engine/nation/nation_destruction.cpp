@@ -66,15 +66,25 @@ bool check_nation_destroyed(int nation, int destroyer)
     delete_all_units(nation);
 
     if (is_human(nation)) {
-        if (nation == viewing_nation)
-            game_over = GameOver::Destroyed;
+        end_game_if_player(nation);
         return false;
     }
+    start_slot_afresh(nation);
+    return true;
+}
+
+void end_game_if_player(int nation)
+{
+    if (is_human(nation) && nation == viewing_nation)
+        game_over = GameOver::Destroyed;
+}
+
+void start_slot_afresh(int nation)
+{
     for (const auto [x, y] : all_squares())
         set_tile_seen(x, y, nation, false);
     create_nation(nation);
     map_display().redraw_all_map_views(viewing_nation, true);
-    return true;
 }
 
 void clear_destroyed_nations_log()

@@ -26,6 +26,10 @@ bool check_nation_destroyed(int nation, int destroyer);
 bool has_lost_last_city(int nation);
 /// For a caller that ends the nation itself: the loss of the last settler sets off no fall of its own.
 void delete_all_units(int nation);
+/// For a nation that has gone: when it was the viewing human player's, the game is over.
+void end_game_if_player(int nation);
+/// The slot forgets what its nation saw, and is offered to a new nation.
+void start_slot_afresh(int nation);
 
 void reset_scenario_parameters();
 void clear_destroyed_nations_log();
