@@ -11,6 +11,7 @@ enum class Label : int {
     BeforeEra = 0, ///< "BC"
     OfEra = 1,     ///< "AD"
     GameTitle = 2,
+    ScenarioNationTitle = 3,
     MapTitle = 4,
     StatusTitle = 5,
     OverviewTitle = 6,
