@@ -95,6 +95,7 @@ enum class Label : int {
 
     // Cheats.
     CheatButton = 76,
+    PremadeWorlds = 77,
     NormalView = 78,
     WholeMap = 79,
     NoHumanPlayer = 80,
