@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
+
 namespace qor::autoplay {
 namespace {
 
@@ -30,6 +33,11 @@ TEST_F(Autoplay, LoadsWhatItSavedAndRefusesOtherFiles)
 {
     const Report saved = play({.seed = 3, .turns = 0, .save = "NEW.SAV"});
     ASSERT_EQ(saved.problems, std::vector<std::string>{});
+    // The saved views open on the player's own pieces, not on the middle of an unseen world.
+    const MapViewState& view = map_view_states[0];
+    EXPECT_TRUE(std::ranges::any_of(std::span(units.data(), game.unit_count), [&](const Unit& unit) {
+        return unit.owner == viewing_nation && unit.x == view.centre_x && unit.y == view.centre_y;
+    }));
     EXPECT_GT(saved.units, 0);
     EXPECT_EQ(play({.turns = 0, .load = "NEW.SAV"}).units, saved.units);
     EXPECT_EQ(play({.load = "RULES.TXT"}).outcome, Outcome::FileRefused);

@@ -203,6 +203,18 @@ TEST_F(LeadersTest, CouncilSpeaksInTurnInTheMoodsSetByCheat)
     EXPECT_EQ(avi_current, nullptr);
 }
 
+TEST_F(LeadersTest, EnterAndEscapeEachLeaveTheCouncil)
+{
+    for (const host::Key key : {host::Key::Enter, host::Key::Escape}) {
+        driver.command(Command::Council);
+        driver.wait(1000);
+        ASSERT_NE(avi_current, nullptr);
+        driver.press(key);
+        driver.wait(1000);
+        EXPECT_EQ(avi_current, nullptr);
+    }
+}
+
 TEST_F(LeadersTest, AMissingCheatQuestionCountsAsCancelled)
 {
     const MissingTextObserver expected([](auto&&...) {});

@@ -43,6 +43,7 @@ TEST(ShippedWorlds, TheStolenCrownStartsAndItsEventsFire)
     driver.choose_file("SCENARIO/CROWN/CROWN.SCN");
     EXPECT_THAT(driver.wait_for_popup("SCENARIO").text, HasSubstr("901"));
     driver.answer("SCENARIO");
+    EXPECT_EQ(driver.wait_for_popup("").title, "Which Nation Will You Lead?");
     driver.answer("", gaels);
     driver.accept_popups();
     ASSERT_EQ(nation_plural(viewing_nation), "Gaels");

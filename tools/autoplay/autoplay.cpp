@@ -2,6 +2,7 @@
 
 #include "ai/computer_nations.h"
 #include "ai/production/city_production.h"
+#include "autoplay/handover.h"
 #include "autoplay/new_game.h"
 #include "autoplay/stand_in.h"
 #include "base/random.h"
@@ -194,6 +195,8 @@ Report play(const Options& options)
 
     Chronicle chronicle;
     play_turns(options, chronicle, report);
+    if (!options.save.empty())
+        look_at_home(viewing_nation);
     if (!options.save.empty() && !write_game_file(options.save, false))
         fail(report, fmt::format("{}: the game could not be saved", options.save));
     describe_world(chronicle, report);

@@ -11,6 +11,7 @@ enum class Label : int {
     BeforeEra = 0, ///< "BC"
     OfEra = 1,     ///< "AD"
     GameTitle = 2,
+    ScenarioNationTitle = 3,
     MapTitle = 4,
     StatusTitle = 5,
     OverviewTitle = 6,
@@ -94,6 +95,7 @@ enum class Label : int {
 
     // Cheats.
     CheatButton = 76,
+    PremadeWorlds = 77,
     NormalView = 78,
     WholeMap = 79,
     NoHumanPlayer = 80,

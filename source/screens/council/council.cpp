@@ -151,6 +151,8 @@ void Council::create_window()
     qx_button_font = usual_font;
     const Rect close_rect{side, size_.height - bottom_band + 1, size_.width - side, size_.height - bevel - 1};
     close_button_.Create(*this, close_button_id, close_rect, label_text(Label::Cancel), pressed);
+    // Enter closes it as it closes every other popup; a player who is new to the council would otherwise be stuck.
+    default_button = &close_button_;
     cancel_button = &close_button_;
 }
 

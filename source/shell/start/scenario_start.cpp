@@ -9,6 +9,7 @@
 #include "model/records/tables.h"
 #include "model/rules/rule_tables.h"
 #include "model/support/game_files.h"
+#include "model/text/labels.h"
 #include "model/text/substitution.h"
 #include "model/text/text_reader.h"
 #include "shell/media/music.h"
@@ -76,6 +77,7 @@ bool introduce_scenario(const std::string& text_file)
 bool choose_nation()
 {
     Popup popup(PopupFlag::Cancel);
+    popup.title = label_text(Label::ScenarioNationTitle);
     for (int slot = first_nation; slot < nation_slots; ++slot) {
         if (game.ever_alive_mask.has(slot))
             popup.add_option(name_with_leader(nation_plural(slot), leader_name(slot)), slot);

@@ -14,6 +14,8 @@
 #include "shell/popup/show_popup.h"
 #include "shell/start/setup_popup.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace qor {
@@ -172,10 +174,12 @@ void draw_world_parameters()
 
 bool load_premade_world()
 {
-    const std::optional<std::string> path = dialogs().run_file_dialog({.title = label_text(Label::LoadMapTitle),
-                                                                       .filter_description = "*.MP",
-                                                                       .pattern = "*.MP",
-                                                                       .default_extension = "MP"});
+    const std::string pattern = "*.MP";
+    const std::optional<std::string> path = dialogs().run_file_dialog(
+        {.title = label_text(Label::LoadMapTitle),
+         .filter_description = fmt::format("{} ({})", label_text(Label::PremadeWorlds), pattern),
+         .pattern = pattern,
+         .default_extension = "MP"});
     if (!path)
         return false;
     if (!read_premade_world(*path)) {
