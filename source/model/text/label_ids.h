@@ -397,6 +397,7 @@ enum class Label : int {
     ClearButton = 446,
     UnitsSupported = 447,
     CityImprovements = 448,
+    ChooseLitPiece = 449,
     ResourceMap = 450,
     UnitsPresent = 451,
     SupportMap = 452,
