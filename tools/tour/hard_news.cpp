@@ -1,5 +1,6 @@
 // News whose wording must fit every case that brings it: a famine in a city of one, an exchange of advances, the
-// steps towards a research goal, one of them or several, and the adviser's list of what an advance brings.
+// steps towards a research goal, one of them or several, and a finished building.
+#include "ai/diplomacy/proposals.h"
 #include "engine/research/research_choice.h"
 #include "engine/research/research_menu.h"
 #include "host/input/input.h"
@@ -16,7 +17,7 @@ namespace qor {
 namespace {
 
 constexpr int exchange_advances = 1;
-constexpr int favour = 7;
+constexpr int agree = 1;
 constexpr int meeting_button = 2;
 constexpr int stay_apart = 1;
 
@@ -57,11 +58,12 @@ void visit_exchange(Tour& tour)
             tour.answer(shown->key);
         return shown && shown->key == "DIPLOMACY";
     });
-    tour.answer("DIPLOMACY", favour);
+    tour.answer("DIPLOMACY", static_cast<int>(Proposal::Favour));
     tour.answer("FAVORMENU", exchange_advances);
-    const std::string asked = tour.popup() ? tour.popup()->key : "";
-    tour.stop_at_popup(asked);
-    tour.answer(asked, 1);
+    tour.wait_until("the envoy's offer", [&] { return tour.popup().has_value(); });
+    const std::string offer = tour.popup()->key; // EXCHANGE0 or EXCHANGE1, as the envoy feels
+    tour.stop_at_popup(offer);
+    tour.answer(offer, agree);
     tour.stop_and_answer("TAKEQOR");
 }
 
@@ -104,19 +106,15 @@ void visit_research_steps(Tour& tour)
     }
 }
 
-/// A finished building, and the research choice with the science adviser's word beside it.
+/// A finished building. (The news leg shows the science adviser's word beside the research choice.)
 void visit_work_done(Tour& tour)
 {
     tour.start_new_game();
-    game.options.set(GameOption::Advice);
     const int city = tour.found_city();
-    nations[viewing_nation].research_goal = none;
     cities[city].production = improvement_item(ImprovementId::Shrine);
     cities[city].shield_box = 1000;
     tour.play_until_popup("BUILT");
     tour.stop_and_answer("BUILT");
-    tour.play_until_popup("RESEARCH");
-    tour.stop_and_answer("RESEARCH");
 }
 
 const Leg famine_leg{"famine", visit_famine};
