@@ -7,7 +7,8 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
+#include <new>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qor {
@@ -109,6 +110,54 @@ bool replace(std::string_view path, ByteSpan contents, std::string_view previous
     return false;
 }
 
+/// Sized from the open file itself, so that what is measured is what is read. The contents are read straight into
+/// the buffer that is handed back: a file costs its own size in memory, once.
+template <typename Buffer>
+std::optional<Buffer> read_whole(std::string_view path, std::uintmax_t max_size)
+{
+    // Not blocking keeps a named pipe from holding up the game; it changes nothing for a plain file.
+    const int descriptor = ::open(native_path(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0)
+        return std::nullopt;
+    const auto close_it = [descriptor](std::optional<Buffer> result) {
+        const int reason = errno;
+        ::close(descriptor);
+        errno = reason;
+        return result;
+    };
+
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0)
+        return close_it(std::nullopt);
+    if (!S_ISREG(status.st_mode)) {
+        errno = EISDIR;
+        return close_it(std::nullopt);
+    }
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
+    if (size > max_size || size > Buffer().max_size()) {
+        errno = EFBIG;
+        return close_it(std::nullopt);
+    }
+
+    std::optional<Buffer> contents;
+    try {
+        contents.emplace(static_cast<std::size_t>(size), typename Buffer::value_type{});
+    } catch (const std::bad_alloc&) {
+        errno = ENOMEM;
+        return close_it(std::nullopt);
+    }
+    std::size_t done = 0;
+    while (done < contents->size()) {
+        const ssize_t got = ::read(descriptor, contents->data() + done, contents->size() - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) // a file that shrank while it was read is as good as unreadable
+            return close_it(std::nullopt);
+        done += static_cast<std::size_t>(got);
+    }
+    return close_it(std::move(contents));
+}
+
 std::vector<std::string> list_entries(std::string_view folder, fs::file_type type, std::string_view extension)
 {
     std::vector<std::string> names;
@@ -139,24 +188,14 @@ bool is_folder(std::string_view path)
     return fs::is_directory(native_path(path), error);
 }
 
-std::optional<Bytes> read_file(std::string_view path)
+std::optional<Bytes> read_file(std::string_view path, std::uintmax_t max_size)
 {
-    const std::string native = native_path(path);
-    std::error_code error;
-    const auto size = fs::file_size(native, error);
-    if (error)
-        return std::nullopt;
-    Bytes contents(size);
-    std::ifstream file(native, std::ios::binary);
-    if (!file.read(reinterpret_cast<char*>(contents.data()), static_cast<std::streamsize>(size)))
-        return std::nullopt;
-    return contents;
+    return read_whole<Bytes>(path, max_size);
 }
 
-std::optional<std::string> read_text_file(std::string_view path)
+std::optional<std::string> read_text_file(std::string_view path, std::uintmax_t max_size)
 {
-    const auto contents = read_file(path);
-    return contents ? std::optional<std::string>(text_of(*contents)) : std::nullopt;
+    return read_whole<std::string>(path, max_size);
 }
 
 bool replace_file(std::string_view path, ByteSpan contents)

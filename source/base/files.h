@@ -3,7 +3,9 @@
 
 #include "base/bytes.h"
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,8 +16,13 @@ namespace qor {
 bool is_file(std::string_view path);
 bool is_folder(std::string_view path);
 
-std::optional<Bytes> read_file(std::string_view path);
-std::optional<std::string> read_text_file(std::string_view path);
+inline constexpr std::uintmax_t no_size_limit = std::numeric_limits<std::uintmax_t>::max();
+
+/// The whole file, or nothing: a file longer than `max_size` bytes is refused before anything is read or allocated
+/// (`errno` EFBIG), and one whose contents find no memory is refused as well (ENOMEM). Either way the caller goes on
+/// as for a missing file, so that no file on disk can end the program by its size.
+std::optional<Bytes> read_file(std::string_view path, std::uintmax_t max_size = no_size_limit);
+std::optional<std::string> read_text_file(std::string_view path, std::uintmax_t max_size = no_size_limit);
 
 /// Writes beside the file under a hidden name of its own, flushes and renames: whatever goes wrong, the file holds
 /// either all of its old contents or all of the new, and writers that race for one name never mix their files or

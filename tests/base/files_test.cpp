@@ -4,9 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
+
+// The sanitizers reserve more address space than a limit on it leaves.
+#if defined(__SANITIZE_ADDRESS__)
+#define QOR_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
+#define QOR_SANITIZED 1
+#endif
+#endif
 
 namespace qor {
 namespace {
@@ -90,6 +102,41 @@ TEST(Files, ANameAsLongAsTheFolderAllowsIsReplaced)
     EXPECT_EQ(read_text_file(file), "second");
     EXPECT_EQ(list_files(folder.path()).size(), 1U);
 }
+
+TEST(Files, AWholeReadRefusesAFileOverItsLimitBeforeReadingIt)
+{
+    const test::TempFolder folder;
+    const std::string file = folder.write("BIG.SAV", "abc");
+    EXPECT_EQ(read_text_file(file, 3), "abc");
+    EXPECT_EQ(read_file(file, 3), (Bytes{'a', 'b', 'c'}));
+    EXPECT_FALSE(read_text_file(file, 2));
+    EXPECT_EQ(errno, EFBIG);
+
+    // Sparse: were it read, it would need a terabyte.
+    std::filesystem::resize_file(file, std::uintmax_t{1} << 40);
+    EXPECT_FALSE(read_file(file, 1000));
+    EXPECT_EQ(errno, EFBIG);
+}
+
+#ifndef QOR_SANITIZED
+/// Run in a process of its own: its address space is cut to 4 GiB, and the file is 16.
+bool refuses_without_memory(const std::string& file)
+{
+    const rlimit small{std::uintmax_t{1} << 32, RLIM_INFINITY};
+    setrlimit(RLIMIT_AS, &small);
+    const bool bytes_refused = !read_file(file) && errno == ENOMEM;
+    return bytes_refused && !read_text_file(file) && errno == ENOMEM;
+}
+
+/// A file that finds no memory is refused, as a missing one would be, rather than ending the program.
+TEST(FilesDeathTest, AWholeReadThatFindsNoMemoryIsRefused)
+{
+    const test::TempFolder folder;
+    const std::string file = folder.write("BIG.SAV", "abc");
+    std::filesystem::resize_file(file, std::uintmax_t{1} << 34);
+    EXPECT_EXIT(std::_Exit(refuses_without_memory(file) ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+#endif
 
 } // namespace
 } // namespace qor
