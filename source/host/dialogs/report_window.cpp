@@ -18,11 +18,13 @@ void show_report_window(const std::string& caption, const std::string& text)
         show_lone_desktop_box(caption, text);
         return;
     }
-    if (backend_kind() == BackendKind::Headless || backend().show_desktop_box(caption, text))
+    if (backend_kind() == BackendKind::Headless)
         return;
-    // The report is on standard error already: better that than a second fault.
+    // Without its fonts the host's own box would end the program before it is seen.
     if (interface_fonts_available())
         show_message_box(box);
+    else
+        backend().show_desktop_box(caption, text);
 }
 
 } // namespace qor::host

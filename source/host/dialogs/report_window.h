@@ -6,9 +6,9 @@
 
 namespace qor::host {
 
-/// Shows `text` under `caption`, both in UTF-8, with a button to close it, and returns once the player has. The
-/// desktop's own box serves, over the desktop window when the host runs; failing that, the host's message box. While
-/// message boxes are intercepted the interceptor answers, and on the headless back end nothing is shown.
+/// Shows `text` under `caption`, both in UTF-8, with a button to close it, and returns once the player has. The host's
+/// message box serves while the host runs; before it runs, or without the fonts of its windows, the desktop's own box.
+/// While message boxes are intercepted the interceptor answers, and on the headless back end nothing is shown.
 void show_report_window(const std::string& caption, const std::string& text);
 
 } // namespace qor::host
