@@ -38,14 +38,75 @@ bool write_all(int descriptor, ByteSpan contents)
     return true;
 }
 
-bool write_new_file(const std::string& path, ByteSpan contents)
+/// A hidden name beside `target`, of its own for this process and call, and short enough that wherever `target`'s
+/// name fits, it fits too. It never ends in an extension of the game's files, so no list of them shows it.
+std::string temporary_name(const std::string& target)
 {
-    ::unlink(path.c_str()); // left over from a run that was killed
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    static unsigned calls = 0;
+    const std::size_t folder_end = target.rfind('/') + 1; // 0 for a bare name
+    const std::string_view name = std::string_view(target).substr(folder_end, 24);
+    return target.substr(0, folder_end) + "." + std::string(name) + "~" + std::to_string(::getpid()) + "-" +
+           std::to_string(++calls);
+}
+
+/// Creates a file that nobody else has, beside `target`, and fills it to the disk; its name is left in `path`. On
+/// failure nothing is left behind.
+bool write_beside(const std::string& target, ByteSpan contents, std::string& path)
+{
+    int descriptor = -1;
+    // Only a file from a run that was killed can hold a name that was meant to be new; it is not ours to remove.
+    for (int attempt = 0; descriptor < 0 && attempt < 100; ++attempt) {
+        path = temporary_name(target);
+        descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor < 0 && errno != EEXIST)
+            return false;
+    }
     if (descriptor < 0)
         return false;
     const bool written = write_all(descriptor, contents) && ::fsync(descriptor) == 0;
-    return ::close(descriptor) == 0 && written;
+    if (::close(descriptor) == 0 && written)
+        return true;
+    const int reason = errno;
+    ::unlink(path.c_str());
+    errno = reason;
+    return false;
+}
+
+/// Makes a rename in the folder of `path` last through a power cut. A folder that cannot be flushed (some file
+/// systems refuse to) is not a failure: the rename has happened and the file under the name is whole, while a failure
+/// would tell the caller that the old file is still there. At worst a power cut brings the old, whole file back.
+void flush_folder_of(const std::string& path)
+{
+    const std::size_t folder_end = path.rfind('/');
+    const std::string folder =
+        folder_end == std::string::npos ? "." : path.substr(0, std::max<std::size_t>(folder_end, 1));
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    static_cast<void>(::fsync(descriptor));
+    ::close(descriptor);
+}
+
+/// The new contents take the name only once they are whole; `previous`, when given, first receives the old file.
+bool replace(std::string_view path, ByteSpan contents, std::string_view previous)
+{
+    const std::string target = native_path(path);
+    std::string beside;
+    if (!write_beside(target, contents, beside))
+        return false;
+    if (!simulates_full_disk(target)) {
+        // The newest file matters most: one that cannot move aside (or is not there yet) does not stop it.
+        if (!previous.empty())
+            static_cast<void>(::rename(target.c_str(), native_path(previous).c_str()));
+        if (::rename(beside.c_str(), target.c_str()) == 0) {
+            flush_folder_of(target);
+            return true;
+        }
+    }
+    const int reason = errno;
+    ::unlink(beside.c_str());
+    errno = reason;
+    return false;
 }
 
 std::vector<std::string> list_entries(std::string_view folder, fs::file_type type, std::string_view extension)
@@ -100,15 +161,12 @@ std::optional<std::string> read_text_file(std::string_view path)
 
 bool replace_file(std::string_view path, ByteSpan contents)
 {
-    const std::string target = native_path(path);
-    const std::string beside = target + ".part";
-    const bool written = write_new_file(beside, contents) && !simulates_full_disk(target);
-    if (written && ::rename(beside.c_str(), target.c_str()) == 0)
-        return true;
-    const int reason = errno;
-    ::unlink(beside.c_str());
-    errno = reason;
-    return false;
+    return replace(path, contents, {});
+}
+
+bool replace_file_keeping_previous(std::string_view path, std::string_view previous, ByteSpan contents)
+{
+    return replace(path, contents, previous);
 }
 
 bool replace_file(std::string_view path, std::string_view text)

@@ -17,10 +17,16 @@ bool is_folder(std::string_view path);
 std::optional<Bytes> read_file(std::string_view path);
 std::optional<std::string> read_text_file(std::string_view path);
 
-/// Writes beside the file, flushes and renames: whatever goes wrong, the file holds either all of its old contents
-/// or all of the new. Everything that replaces a player's file goes through here. A failure's reason is in `errno`.
+/// Writes beside the file under a hidden name of its own, flushes and renames: whatever goes wrong, the file holds
+/// either all of its old contents or all of the new, and writers that race for one name never mix their files or
+/// touch each other's; the last rename wins. Everything that replaces a player's file goes through here. A failure's
+/// reason is in `errno`.
 [[nodiscard]] bool replace_file(std::string_view path, ByteSpan contents);
 [[nodiscard]] bool replace_file(std::string_view path, std::string_view text);
+
+/// The same, and once the new contents are written whole, the old file (when there is one) takes the name
+/// `previous`, replacing what was there, before they take its name. A write that fails leaves both files as they were.
+[[nodiscard]] bool replace_file_keeping_previous(std::string_view path, std::string_view previous, ByteSpan contents);
 
 /// Replaces `to` when it exists.
 bool rename_file(std::string_view from, std::string_view to);
@@ -36,7 +42,8 @@ bool remove_empty_folder(std::string_view path);
 std::vector<std::string> list_files(std::string_view folder, std::string_view extension = {});
 std::vector<std::string> list_folders(std::string_view folder);
 
-/// Lets tests stand in for a full disk: while set, `replace_file` fails after writing whenever it answers true.
+/// Lets tests stand in for a full disk: while set, `replace_file` and `replace_file_keeping_previous` fail after
+/// writing, before any file is renamed, whenever it answers true.
 void simulate_write_failures(std::function<bool(std::string_view path)> fails);
 
 } // namespace qor

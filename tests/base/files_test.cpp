@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace qor {
 namespace {
@@ -53,6 +54,40 @@ TEST(Files, AWriteThatRunsOutOfRoomKeepsTheOldFile)
 
     EXPECT_FALSE(replaced);
     EXPECT_EQ(read_text_file(file), "old");
+    EXPECT_EQ(list_files(folder.path()).size(), 1U);
+}
+
+TEST(Files, AWriterTouchesNoFileButItsOwn)
+{
+    const test::TempFolder folder;
+    const std::string file = folder.path("GAME.SAV");
+    // Another writer's file beside it, in the middle of its write.
+    const std::string other = folder.write("GAME.SAV.part", "half of another game");
+
+    ASSERT_TRUE(replace_file(file, "new"));
+    simulate_write_failures([](std::string_view) { return true; });
+    EXPECT_FALSE(replace_file(file, "lost"));
+    simulate_write_failures({});
+
+    EXPECT_EQ(read_text_file(file), "new");
+    EXPECT_EQ(read_text_file(other), "half of another game");
+    EXPECT_EQ(list_files(folder.path()), (std::vector<std::string>{"GAME.SAV", "GAME.SAV.part"}));
+
+    // The player's file is as open to others as one made in the usual way.
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    struct stat made {};
+    ASSERT_EQ(::stat(file.c_str(), &made), 0);
+    EXPECT_EQ(made.st_mode & 0777, 0666 & ~mask);
+}
+
+TEST(Files, ANameAsLongAsTheFolderAllowsIsReplaced)
+{
+    const test::TempFolder folder;
+    const std::string file = folder.path(std::string(251, 'n') + ".SAV");
+    ASSERT_TRUE(replace_file(file, "first"));
+    ASSERT_TRUE(replace_file(file, "second"));
+    EXPECT_EQ(read_text_file(file), "second");
     EXPECT_EQ(list_files(folder.path()).size(), 1U);
 }
 

@@ -39,7 +39,8 @@ private:
     bool draw_layers(const std::vector<PalaceLayer>& layers);
     bool draw_palace();
     bool setup_palace_choice();
-    void draw_caption();
+    /// Says what a click does: on the choice screen it picks a piece, elsewhere it moves on.
+    void draw_caption(Label what_a_click_does = Label::ClickToContinue);
     void draw_section(std::string_view key);
 
     Nation& nation_;
@@ -117,9 +118,9 @@ bool Palace::setup_palace_choice()
     return draw_layers(palace_choice_layers(nation_));
 }
 
-void Palace::draw_caption()
+void Palace::draw_caption(Label what_a_click_does)
 {
-    const std::string caption = '(' + label_text(Label::ClickToContinue) + ')';
+    const std::string caption = '(' + label_text(what_a_click_does) + ')';
     QXSetColor(host::Color::Black);
     picture_window_.DrawStringInRectWithFont(caption_font_, caption, caption_rect, TextAlign::Center);
     QXSetColor(host::Color::White);
@@ -144,7 +145,7 @@ bool Palace::ask_for_piece()
     if (!setup_palace_choice())
         return false;
     draw_section("ADDTOTHRONE");
-    draw_caption();
+    draw_caption(Label::ChooseLitPiece);
     dissolve_rect(picture_window_, {}, coarse_cell, Dissolve::FromTop);
     choosing_ = true;
     wait_for_player();
