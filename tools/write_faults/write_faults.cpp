@@ -7,7 +7,8 @@
 //   WRITE_FAULTS_AT        for write: the disk is full from this byte offset of the file on. The write that would cross
 //                          it writes up to it and returns that short count; every later write there fails with ENOSPC.
 //   WRITE_FAULTS_NTH       which call fails, counting from 1 (default 1): of writes when WRITE_FAULTS_AT is not set,
-//                          of opens for writing, of fsync and fdatasync, of closes, or of renames onto the folder.
+//                          of opens for writing, of fsync and fdatasync, of closes, or of renames or links onto the
+//                          folder.
 //   WRITE_FAULTS_ERRNO     the error of the failed call, by name (ENOSPC, EIO, EACCES, EROFS, EDQUOT, EPERM, EXDEV,
 //                          EINTR, EMFILE) or number. Defaults: ENOSPC for write and open, EIO for the others.
 //   WRITE_FAULTS_CHUNK     at most this many bytes go out in one write call; the rest is left to the caller's loop.
@@ -18,6 +19,10 @@
 // a fault that was reached from one whose offset lies beyond the end of the file. A failed close closes the
 // descriptor all the same, as the system does. Relative paths are taken from the current folder as they stand, with
 // no ".." resolved. The program is one thread; the lock is there for the odd helper thread of a library.
+//
+// Seen: open, open64, openat, creat and the mkstemp family; write, pwrite; fsync, fdatasync; close; rename, renameat,
+// renameat2, and linkat (which names a file opened with O_TMPFILE). Not seen: stdio and std::fstream, whose calls stay
+// inside the C library, nor writev. A script should check that its faults were reached.
 #include <array>
 #include <cerrno>
 #include <cstdarg>
@@ -71,6 +76,11 @@ using CloseFn = int(int);
 using RenameFn = int(const char*, const char*);
 using RenameAtFn = int(int, const char*, int, const char*);
 using RenameAt2Fn = int(int, const char*, int, const char*, unsigned);
+using LinkAtFn = int(int, const char*, int, const char*, int);
+using PwriteFn = ssize_t(int, const void*, size_t, off_t);
+using MkstempFn = int(char*);
+using MkostempFn = int(char*, int);
+using MkostempsFn = int(char*, int, int);
 
 int error_named(const char* text)
 {
@@ -156,7 +166,9 @@ bool under_folder(const char* path)
         whole = std::string(here) + "/";
     }
     whole += path;
-    return whole.compare(0, settings().folder.size(), settings().folder) == 0;
+    // The folder itself counts too: a file opened there with O_TMPFILE has no name of its own.
+    const std::string& folder = settings().folder;
+    return whole.compare(0, folder.size(), folder) == 0 || whole == folder.substr(0, folder.size() - 1);
 }
 
 bool is_watched(int descriptor)
@@ -200,6 +212,40 @@ int watch_open(const char* path, int flags, Open open_it)
     return descriptor;
 }
 
+/// The same for the mkstemp family, whose `pattern` names the file to be.
+template <typename Create>
+int watch_create(const char* pattern, Create create_it)
+{
+    return watch_open(pattern, O_CREAT | O_RDWR, create_it);
+}
+
+/// A write of `size` bytes at byte `position` of a watched file, through `write_it` (size).
+template <typename Write>
+ssize_t watch_write(Descriptor& watched, long long position, size_t size, Write write_it)
+{
+    if (settings().delay_us > 0)
+        usleep(static_cast<useconds_t>(settings().delay_us));
+    if (settings().chunk > 0 && size > static_cast<size_t>(settings().chunk))
+        size = static_cast<size_t>(settings().chunk);
+    const std::string where = std::to_string(position);
+    if (settings().fails == Call::Write && settings().full_at >= 0) {
+        ++calls[static_cast<int>(Call::Write)];
+        const long long room = settings().full_at - position;
+        if (room <= 0 && size > 0)
+            return fail_with(ENOSPC, "write at " + where + ": the disk is full");
+        if (static_cast<long long>(size) > room) {
+            tell("failed write at " + where + ": short, " + std::to_string(room) + " of " + std::to_string(size));
+            size = static_cast<size_t>(room);
+        }
+    } else if (fails_now(Call::Write)) {
+        return fail_with(ENOSPC, "write at " + where);
+    }
+    const ssize_t written = write_it(size);
+    if (written > 0 && position == watched.offset)
+        watched.offset += written;
+    return written;
+}
+
 mode_t mode_argument(int flags, va_list& arguments)
 {
     return (flags & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(arguments, unsigned)) : 0;
@@ -225,27 +271,57 @@ ssize_t write(int descriptor, const void* data, size_t size)
 
     const std::lock_guard guard(lock);
     Descriptor& watched = descriptors[descriptor];
-    if (settings().delay_us > 0)
-        usleep(static_cast<useconds_t>(settings().delay_us));
-    if (settings().chunk > 0 && size > static_cast<size_t>(settings().chunk))
-        size = static_cast<size_t>(settings().chunk);
-    const std::string where = std::to_string(watched.offset);
-    if (settings().fails == Call::Write && settings().full_at >= 0) {
-        ++calls[static_cast<int>(Call::Write)];
-        const long long room = settings().full_at - watched.offset;
-        if (room <= 0 && size > 0)
-            return fail_with(ENOSPC, "write at " + where + ": the disk is full");
-        if (static_cast<long long>(size) > room) {
-            tell("failed write at " + where + ": short, " + std::to_string(room) + " of " + std::to_string(size));
-            size = static_cast<size_t>(room);
-        }
-    } else if (fails_now(Call::Write)) {
-        return fail_with(ENOSPC, "write at " + where);
-    }
-    const ssize_t written = real_write(descriptor, data, size);
-    if (written > 0)
-        watched.offset += written;
-    return written;
+    return watch_write(watched, watched.offset, size, [&](size_t part) { return real_write(descriptor, data, part); });
+}
+
+ssize_t pwrite(int descriptor, const void* data, size_t size, off_t position)
+{
+    static PwriteFn* const real_pwrite = next_definition<PwriteFn>("pwrite");
+    if (!is_watched(descriptor))
+        return real_pwrite(descriptor, data, size, position);
+    const std::lock_guard guard(lock);
+    return watch_write(descriptors[descriptor], position, size,
+                       [&](size_t part) { return real_pwrite(descriptor, data, part, position); });
+}
+
+ssize_t pwrite64(int descriptor, const void* data, size_t size, off_t position)
+{
+    static PwriteFn* const real_pwrite = next_definition<PwriteFn>("pwrite64");
+    if (!is_watched(descriptor))
+        return real_pwrite(descriptor, data, size, position);
+    const std::lock_guard guard(lock);
+    return watch_write(descriptors[descriptor], position, size,
+                       [&](size_t part) { return real_pwrite(descriptor, data, part, position); });
+}
+
+int mkstemp(char* pattern)
+{
+    static MkstempFn* const real_mkstemp = next_definition<MkstempFn>("mkstemp");
+    return watch_create(pattern, [&] { return real_mkstemp(pattern); });
+}
+
+int mkstemp64(char* pattern)
+{
+    static MkstempFn* const real_mkstemp = next_definition<MkstempFn>("mkstemp64");
+    return watch_create(pattern, [&] { return real_mkstemp(pattern); });
+}
+
+int mkostemp(char* pattern, int flags)
+{
+    static MkostempFn* const real_mkostemp = next_definition<MkostempFn>("mkostemp");
+    return watch_create(pattern, [&] { return real_mkostemp(pattern, flags); });
+}
+
+int mkstemps(char* pattern, int suffix)
+{
+    static MkostempFn* const real_mkstemps = next_definition<MkostempFn>("mkstemps");
+    return watch_create(pattern, [&] { return real_mkstemps(pattern, suffix); });
+}
+
+int mkostemps(char* pattern, int suffix, int flags)
+{
+    static MkostempsFn* const real_mkostemps = next_definition<MkostempsFn>("mkostemps");
+    return watch_create(pattern, [&] { return real_mkostemps(pattern, suffix, flags); });
 }
 
 int open(const char* path, int flags, ...)
@@ -340,6 +416,15 @@ int renameat2(int from_folder, const char* from, int to_folder, const char* to, 
     if (to_folder == AT_FDCWD && watch_rename(to, std::string("rename onto ") + to) != 0)
         return -1;
     return real_renameat2(from_folder, from, to_folder, to, flags);
+}
+
+/// Giving a file opened with O_TMPFILE its name is the rename of that way of replacing a file.
+int linkat(int from_folder, const char* from, int to_folder, const char* to, int flags)
+{
+    static LinkAtFn* const real_linkat = next_definition<LinkAtFn>("linkat");
+    if ((to_folder == AT_FDCWD || to[0] == '/') && watch_rename(to, std::string("link onto ") + to) != 0)
+        return -1;
+    return real_linkat(from_folder, from, to_folder, to, flags);
 }
 
 } // extern "C"
