@@ -198,7 +198,7 @@ std::vector<host::Pixel> pixels_in(const Rect& area)
     return pixels;
 }
 
-TEST_F(Vistas, ALitPieceShowsInItsOwnColoursAndTheCaptionSaysWhatAClickDoes)
+TEST_F(Vistas, ALitPieceShowsInItsOwnColoursUnderTheOneCaptionOfEveryStep)
 {
     constexpr Rect columns{40, 40, 80, 280}; // the left pair of columns
     constexpr Rect caption{0, 450, 640, 480};
@@ -223,7 +223,8 @@ TEST_F(Vistas, ALitPieceShowsInItsOwnColoursAndTheCaptionSaysWhatAClickDoes)
     const auto same = std::inner_product(built.begin(), built.end(), offered.begin(), std::ptrdiff_t{0}, std::plus{},
                                          std::equal_to{});
     EXPECT_GT(same, std::ssize(built) * 3 / 4);
-    EXPECT_NE(lettering(), go_on);
+    // What to click is the choice text's to say: the caption stays the one that every step shows.
+    EXPECT_EQ(lettering(), go_on);
     click_and_wait({60, 150});
     EXPECT_EQ(pieces()[PalacePiece::Columns], 4);
     EXPECT_EQ(lettering(), go_on);

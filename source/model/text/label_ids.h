@@ -401,7 +401,6 @@ enum class Label : int {
     ClearButton = 446,
     UnitsSupported = 447,
     CityImprovements = 448,
-    ChooseLitPiece = 449,
     ResourceMap = 450,
     UnitsPresent = 451,
     SupportMap = 452,

@@ -71,9 +71,6 @@ void draw_garrison(CityWin& win)
         draw_panel_title(win, Label::UnitsPresent);
     }
     win.spots.remove_kind(CitySpot::UnitInCity);
-    // The back rows stand in the gaps, over the feet of the front rows: the names go on last, so that no unit hides
-    // one.
-    std::vector<std::pair<int, Point>> home_names;
     int slot = 0;
     for (const auto& [at, row] : garrison_cells(first, columns, step)) {
         constexpr int top_row_trim = 3;
@@ -82,11 +79,9 @@ void draw_garrison(CityWin& win)
             continue;
         draw_unit(win, unit, UnitDrawFlag::HealthBar, at.x, at.y, zoom);
         if (row < front_rows)
-            home_names.emplace_back(unit, Point{at.x, at.y + picture_height});
+            draw_home_name(win, units[unit], {at.x, at.y + picture_height}, step.width);
         unit = next_unit_in_stack(unit);
     }
-    for (const auto& [named, at] : home_names)
-        draw_home_name(win, units[named], at, step.width);
 }
 
 const std::string& commodity_name(int commodity)

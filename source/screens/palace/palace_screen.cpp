@@ -39,8 +39,7 @@ private:
     bool draw_layers(const std::vector<PalaceLayer>& layers);
     bool draw_palace();
     bool setup_palace_choice();
-    /// Says what a click does: on the choice screen it picks a piece, elsewhere it moves on.
-    void draw_caption(Label what_a_click_does = Label::ClickToContinue);
+    void draw_caption();
     void draw_section(std::string_view key);
 
     Nation& nation_;
@@ -118,9 +117,9 @@ bool Palace::setup_palace_choice()
     return draw_layers(palace_choice_layers(nation_));
 }
 
-void Palace::draw_caption(Label what_a_click_does)
+void Palace::draw_caption()
 {
-    const std::string caption = '(' + label_text(what_a_click_does) + ')';
+    const std::string caption = '(' + label_text(Label::ClickToContinue) + ')';
     QXSetColor(host::Color::Black);
     picture_window_.DrawStringInRectWithFont(caption_font_, caption, caption_rect, TextAlign::Center);
     QXSetColor(host::Color::White);
@@ -145,7 +144,7 @@ bool Palace::ask_for_piece()
     if (!setup_palace_choice())
         return false;
     draw_section("ADDTOTHRONE");
-    draw_caption(Label::ChooseLitPiece);
+    draw_caption();
     dissolve_rect(picture_window_, {}, coarse_cell, Dissolve::FromTop);
     choosing_ = true;
     wait_for_player();
