@@ -45,7 +45,12 @@ std::string temporary_name(const std::string& target)
 {
     static unsigned calls = 0;
     const std::size_t folder_end = target.rfind('/') + 1; // 0 for a bare name
-    const std::string_view name = std::string_view(target).substr(folder_end, 24);
+    std::string_view name = std::string_view(target).substr(folder_end);
+    // Cut between characters: some file systems refuse a name that ends in part of one.
+    std::size_t kept = std::min<std::size_t>(name.size(), 24);
+    while (kept > 0 && kept < name.size() && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80)
+        --kept;
+    name = name.substr(0, kept);
     return target.substr(0, folder_end) + "." + std::string(name) + "~" + std::to_string(::getpid()) + "-" +
            std::to_string(++calls);
 }
@@ -64,6 +69,10 @@ bool write_beside(const std::string& target, ByteSpan contents, std::string& pat
     }
     if (descriptor < 0)
         return false;
+    // A file the player has kept from others stays so. Should this fail, the file is as a new one would be.
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        static_cast<void>(::fchmod(descriptor, old.st_mode & 0777));
     const bool written = write_all(descriptor, contents) && ::fsync(descriptor) == 0;
     if (::close(descriptor) == 0 && written)
         return true;

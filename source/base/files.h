@@ -26,8 +26,8 @@ std::optional<std::string> read_text_file(std::string_view path, std::uintmax_t 
 
 /// Writes beside the file under a hidden name of its own, flushes and renames: whatever goes wrong, the file holds
 /// either all of its old contents or all of the new, and writers that race for one name never mix their files or
-/// touch each other's; the last rename wins. Everything that replaces a player's file goes through here. A failure's
-/// reason is in `errno`.
+/// touch each other's; the last rename wins. The file keeps its permissions. Everything that replaces a player's file
+/// goes through here. A failure's reason is in `errno`.
 [[nodiscard]] bool replace_file(std::string_view path, ByteSpan contents);
 [[nodiscard]] bool replace_file(std::string_view path, std::string_view text);
 
