@@ -97,7 +97,21 @@ void flush_folder_of(const std::string& path)
     ::close(descriptor);
 }
 
-/// The new contents take the name only once they are whole; `previous`, when given, first receives the old file.
+/// A second, hidden name for the file at `target`, beside it; empty when there is no file or the file system has no
+/// second names.
+std::string second_name_of(const std::string& target)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = temporary_name(target);
+        if (::link(target.c_str(), name.c_str()) == 0)
+            return name;
+        if (errno != EEXIST)
+            break;
+    }
+    return {};
+}
+
+/// The new contents take the name only once they are whole; `previous`, when given, then receives the old file.
 bool replace(std::string_view path, ByteSpan contents, std::string_view previous)
 {
     const std::string target = native_path(path);
@@ -105,13 +119,25 @@ bool replace(std::string_view path, ByteSpan contents, std::string_view previous
     if (!write_beside(target, contents, beside))
         return false;
     if (!simulates_full_disk(target)) {
+        // The old file first gets a second, hidden name, and keeps its own until the new file takes it: a failure or
+        // a power cut in between leaves both earlier files. Where there are no second names it moves aside at once.
         // The newest file matters most: one that cannot move aside (or is not there yet) does not stop it.
-        if (!previous.empty())
-            static_cast<void>(::rename(target.c_str(), native_path(previous).c_str()));
+        const std::string earlier = previous.empty() ? std::string() : native_path(previous);
+        const std::string linked = previous.empty() ? std::string() : second_name_of(target);
+        if (!earlier.empty() && linked.empty())
+            static_cast<void>(::rename(target.c_str(), earlier.c_str()));
         if (::rename(beside.c_str(), target.c_str()) == 0) {
+            if (!linked.empty()) {
+                static_cast<void>(::rename(linked.c_str(), earlier.c_str()));
+                ::unlink(linked.c_str()); // still there when that failed, or when both names were one file already
+            }
             flush_folder_of(target);
             return true;
         }
+        const int reason = errno;
+        if (!linked.empty())
+            ::unlink(linked.c_str());
+        errno = reason;
     }
     const int reason = errno;
     ::unlink(beside.c_str());

@@ -31,8 +31,9 @@ std::optional<std::string> read_text_file(std::string_view path, std::uintmax_t 
 [[nodiscard]] bool replace_file(std::string_view path, ByteSpan contents);
 [[nodiscard]] bool replace_file(std::string_view path, std::string_view text);
 
-/// The same, and once the new contents are written whole, the old file (when there is one) takes the name
-/// `previous`, replacing what was there, before they take its name. A write that fails leaves both files as they were.
+/// The same, and once the new contents have taken the name, the old file (when there is one) takes the name
+/// `previous`, replacing what was there. A write that fails leaves both files as they were; where the file system can
+/// give a file a second name (a hard link), so do a rename that fails and a power cut.
 [[nodiscard]] bool replace_file_keeping_previous(std::string_view path, std::string_view previous, ByteSpan contents);
 
 /// Replaces `to` when it exists.

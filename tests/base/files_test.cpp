@@ -162,6 +162,32 @@ TEST(Files, AReplacedFileKeepsWhoMayReadIt)
     EXPECT_EQ(mode_of(earlier), 0640);
 }
 
+TEST(Files, TheOldFileMovesAsideOnlyAsTheNewOneTakesItsName)
+{
+    const test::TempFolder folder;
+    const std::string latest = folder.write("GAME.SAV", "latest");
+    const std::string earlier = folder.write("GAME2.SAV", "earlier");
+    const std::vector<std::string> both{"GAME.SAV", "GAME2.SAV"};
+
+    // The new file goes missing just before it would take the name, as if its rename failed.
+    simulate_write_failures([&](std::string_view) {
+        for (const std::string& name : list_files(folder.path()))
+            if (name.starts_with('.'))
+                remove_file(folder.path(name));
+        return false;
+    });
+    EXPECT_FALSE(replace_file_keeping_previous(latest, earlier, bytes_of("lost")));
+    simulate_write_failures({});
+    EXPECT_EQ(read_text_file(latest), "latest");
+    EXPECT_EQ(read_text_file(earlier), "earlier");
+    EXPECT_EQ(list_files(folder.path()), both);
+
+    ASSERT_TRUE(replace_file_keeping_previous(latest, earlier, bytes_of("newest")));
+    EXPECT_EQ(read_text_file(latest), "newest");
+    EXPECT_EQ(read_text_file(earlier), "latest");
+    EXPECT_EQ(list_files(folder.path()), both);
+}
+
 TEST(Files, AWholeReadRefusesAFileOverItsLimitBeforeReadingIt)
 {
     const test::TempFolder folder;
