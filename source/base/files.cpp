@@ -45,7 +45,12 @@ std::string temporary_name(const std::string& target)
 {
     static unsigned calls = 0;
     const std::size_t folder_end = target.rfind('/') + 1; // 0 for a bare name
-    const std::string_view name = std::string_view(target).substr(folder_end, 24);
+    std::string_view name = std::string_view(target).substr(folder_end);
+    // Cut between characters: some file systems refuse a name that ends in part of one.
+    std::size_t kept = std::min<std::size_t>(name.size(), 24);
+    while (kept > 0 && kept < name.size() && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80)
+        --kept;
+    name = name.substr(0, kept);
     return target.substr(0, folder_end) + "." + std::string(name) + "~" + std::to_string(::getpid()) + "-" +
            std::to_string(++calls);
 }
@@ -64,6 +69,10 @@ bool write_beside(const std::string& target, ByteSpan contents, std::string& pat
     }
     if (descriptor < 0)
         return false;
+    // A file the player has kept from others stays so. Should this fail, the file is as a new one would be.
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        static_cast<void>(::fchmod(descriptor, old.st_mode & 0777));
     const bool written = write_all(descriptor, contents) && ::fsync(descriptor) == 0;
     if (::close(descriptor) == 0 && written)
         return true;
@@ -88,7 +97,21 @@ void flush_folder_of(const std::string& path)
     ::close(descriptor);
 }
 
-/// The new contents take the name only once they are whole; `previous`, when given, first receives the old file.
+/// A second, hidden name for the file at `target`, beside it; empty when there is no file or the file system has no
+/// second names.
+std::string second_name_of(const std::string& target)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = temporary_name(target);
+        if (::link(target.c_str(), name.c_str()) == 0)
+            return name;
+        if (errno != EEXIST)
+            break;
+    }
+    return {};
+}
+
+/// The new contents take the name only once they are whole; `previous`, when given, then receives the old file.
 bool replace(std::string_view path, ByteSpan contents, std::string_view previous)
 {
     const std::string target = native_path(path);
@@ -96,13 +119,25 @@ bool replace(std::string_view path, ByteSpan contents, std::string_view previous
     if (!write_beside(target, contents, beside))
         return false;
     if (!simulates_full_disk(target)) {
+        // The old file first gets a second, hidden name, and keeps its own until the new file takes it: a failure or
+        // a power cut in between leaves both earlier files. Where there are no second names it moves aside at once.
         // The newest file matters most: one that cannot move aside (or is not there yet) does not stop it.
-        if (!previous.empty())
-            static_cast<void>(::rename(target.c_str(), native_path(previous).c_str()));
+        const std::string earlier = previous.empty() ? std::string() : native_path(previous);
+        const std::string linked = previous.empty() ? std::string() : second_name_of(target);
+        if (!earlier.empty() && linked.empty())
+            static_cast<void>(::rename(target.c_str(), earlier.c_str()));
         if (::rename(beside.c_str(), target.c_str()) == 0) {
+            if (!linked.empty()) {
+                static_cast<void>(::rename(linked.c_str(), earlier.c_str()));
+                ::unlink(linked.c_str()); // still there when that failed, or when both names were one file already
+            }
             flush_folder_of(target);
             return true;
         }
+        const int reason = errno;
+        if (!linked.empty())
+            ::unlink(linked.c_str());
+        errno = reason;
     }
     const int reason = errno;
     ::unlink(beside.c_str());

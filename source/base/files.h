@@ -26,13 +26,14 @@ std::optional<std::string> read_text_file(std::string_view path, std::uintmax_t 
 
 /// Writes beside the file under a hidden name of its own, flushes and renames: whatever goes wrong, the file holds
 /// either all of its old contents or all of the new, and writers that race for one name never mix their files or
-/// touch each other's; the last rename wins. Everything that replaces a player's file goes through here. A failure's
-/// reason is in `errno`.
+/// touch each other's; the last rename wins. The file keeps its permissions. Everything that replaces a player's file
+/// goes through here. A failure's reason is in `errno`.
 [[nodiscard]] bool replace_file(std::string_view path, ByteSpan contents);
 [[nodiscard]] bool replace_file(std::string_view path, std::string_view text);
 
-/// The same, and once the new contents are written whole, the old file (when there is one) takes the name
-/// `previous`, replacing what was there, before they take its name. A write that fails leaves both files as they were.
+/// The same, and once the new contents have taken the name, the old file (when there is one) takes the name
+/// `previous`, replacing what was there. A write that fails leaves both files as they were; where the file system can
+/// give a file a second name (a hard link), so do a rename that fails and a power cut.
 [[nodiscard]] bool replace_file_keeping_previous(std::string_view path, std::string_view previous, ByteSpan contents);
 
 /// Replaces `to` when it exists.
