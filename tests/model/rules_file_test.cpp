@@ -261,12 +261,16 @@ TEST_F(RulesFile, AMissingSectionIsReportedByName)
 
     EXPECT_EQ(report_of("junk\r\nand more, 1, 2\r\n"), "RULES.TXT @COSMIC") << "not a bad reference";
 
-    // A scenario's file is read as a whole from where its improvements are.
+    // A scenario's file is read as a whole from where its improvements are, and it is that copy which is named.
     rules = plain_rules();
     Sections own = plain_rules();
     own.erase("UNITS");
     use_scenario(own);
-    EXPECT_EQ(report_of(), "RULES.TXT @UNITS");
+    EXPECT_EQ(report_of(), "scenario/RULES.TXT @UNITS");
+    own.erase("IMPROVE");
+    use_scenario(own);
+    rules.erase("LEADERS");
+    EXPECT_EQ(report_of(), "RULES.TXT @LEADERS") << "the later sections come from the game's own copy";
 }
 
 TEST_F(RulesFile, ABadReferenceIsReportedWithItsLineRowAndColumn)

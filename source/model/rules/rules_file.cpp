@@ -25,24 +25,27 @@ constexpr int second_reference = 1;
 constexpr int transform_reference = 99;
 
 /// Every section fills a table that the rules rely on: read from the lines that happen to follow, or left at the
-/// placeholders, it would start a game on rules that nobody wrote. Better to name what is missing.
-void require_section(bool found, std::string_view key)
+/// placeholders, it would start a game on rules that nobody wrote. Better to name what is missing, and where.
+void require_section(bool found, std::string_view file, std::string_view key)
 {
     if (!found)
-        fatal_error(FatalCode::FileOrSectionMissing, Module::GameFiles,
-                    fmt::format("{} @{}", add_default_extension(rules_text_base, text_extension), key));
+        fatal_error(FatalCode::FileOrSectionMissing, Module::GameFiles, fmt::format("{} @{}", file, key));
 }
 
-/// From the top of the scenario's file, or of the game's own when the scenario's lacks the section.
+/// From the top of the scenario's file, or of the game's own when the scenario's lacks the section. Missing, it is
+/// missing from every copy.
 void open_rules_section(std::string_view key)
 {
-    require_section(open_text_section(rules_text_base, key), key);
+    const bool found = open_text_section(rules_text_base, key);
+    require_section(found, add_default_extension(rules_text_base, text_extension), key);
 }
 
-/// From the file that the last section was found in, searching on and then from its start.
+/// From the file that the last section was found in, searching on and then from its start. Missing, it is missing
+/// from that copy, which may be the scenario's although the game's has it.
 void seek_rules_section(std::string_view key)
 {
-    require_section(seek_text_section(key), key);
+    const bool found = seek_text_section(key);
+    require_section(found, searched_text_file(), key);
 }
 
 /// Opens a section of the file that holds the improvements: the scenario's if it has them, else the game's own.
