@@ -5,9 +5,12 @@
 #include "base/resettable.h"
 #include "base/scoped_value.h"
 #include "engine/outside/outside.h"
+#include "host/dialogs/report_window.h"
+#include "model/support/fatal_error.h"
 #include "qx/pc/library.h"
 #include "shell/outside/shell_outside.h"
 #include "shell/start/program.h"
+#include "shell/start/settings.h"
 
 namespace qor {
 namespace {
@@ -55,6 +58,9 @@ bool run_program(const host::Options& options, const std::function<void()>& on_h
         return false;
     if (on_host_started)
         on_host_started();
+    const ScopedValue<std::function<void(const std::string&)>> presenter{
+        fatal_presenter,
+        [](const std::string& report) { host::show_report_window(std::string(program_name), report); }};
 
     const OpenLibrary library;
     if (!library.opened)

@@ -6,6 +6,7 @@
 #include "host/host.h"
 
 #include <memory>
+#include <string>
 
 namespace qor::host {
 
@@ -33,11 +34,17 @@ public:
     virtual void raise() {}
     /// False when there is no desktop window to minimise.
     virtual bool minimize() { return false; }
+    /// Shows a box of the desktop's own over the desktop window, texts in UTF-8, and returns when the player has closed
+    /// it. False when there is none to show.
+    virtual bool show_desktop_box(const std::string& /*caption*/, const std::string& /*text*/) { return false; }
 };
 
 /// Null when there is no display.
 std::unique_ptr<Backend> make_sdl_backend(const Options& options);
 std::unique_ptr<Backend> make_headless_backend(const Options& options);
+
+/// `Backend::show_desktop_box` while no back end runs. False when there is no display.
+bool show_lone_desktop_box(const std::string& caption, const std::string& text);
 
 /// `wanted` within reason or, when it is empty, as much of the preferred size as there is `room` for.
 Size choose_screen_size(Size wanted, Size room);

@@ -10,6 +10,8 @@
 #include "model/text/text_reader.h"
 #include "support/rules/rules_test.h"
 
+#include <gmock/gmock.h>
+
 namespace qor {
 namespace {
 
@@ -256,6 +258,19 @@ TEST_F(Diplomacy, AdvancesAreSwappedUnlessThereIsAGrievance)
         EXPECT_EQ(knows_advance(rival, AdvanceId::Bronze), !grievance);
         EXPECT_EQ(knows_advance(human, AdvanceId::Letters), !grievance);
     }
+}
+
+TEST_F(Diplomacy, AnExchangeIsSpokenOfAsATradeAndToTheEnvoy)
+{
+    teach(human, {AdvanceId::Bronze});
+    teach(rival, {AdvanceId::Letters});
+    player.answer("EXCHANGE1", 1);
+    open_talks();
+    ASSERT_EQ(negotiate_advance_exchange(human, rival, none, none, ExchangeMode::Favour, false), 1);
+    // The player answers the envoy, and their people are "you"; what the player takes was not captured.
+    EXPECT_THAT(player.text_shown("EXCHANGE1"), testing::Not(testing::ContainsRegex("[Tt]each them")));
+    EXPECT_THAT(player.text_shown("TAKEQOR"),
+                testing::Not(testing::ContainsRegex("[Cc]aptur|[Aa]rchive|[Rr]ansack|[Ll]oot|[Ss]poils")));
 }
 
 TEST_F(Diplomacy, AnAllySharesItsMapsWhereAMereNeighbourWillNot)

@@ -22,6 +22,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace qor {
 namespace {
 
@@ -121,10 +123,14 @@ TEST_F(GameFilesTest, ADamagedSavedGameIsRefusedAndPlayGoesOn)
     half.resize(half.size() / 2);
     ASSERT_TRUE(replace_file("saga/HALF.SAV", half));
     driver.folder.write("saga/LETTER.SAV", "Dear reader, this is no saved game.");
+    // A sound game followed by a gigabyte of zeros: far longer than any game, so it is not even read.
+    driver.folder.write("saga/HUGE.SAV", text_of(*read_file("saga/SAGA.SAV")));
+    std::filesystem::resize_file(driver.folder.path("saga/HUGE.SAV"), std::uintmax_t{1} << 30);
     nations[game.player_nation].treasury = 321;
 
-    for (const auto& [file, message] :
-         {std::pair{"saga/HALF.SAV", "LOADBADSAVE"}, {"saga/LETTER.SAV", "LOADNOTSAVE"}}) {
+    for (const auto& [file, message] : {std::pair{"saga/HALF.SAV", "LOADBADSAVE"},
+                                        {"saga/LETTER.SAV", "LOADNOTSAVE"},
+                                        {"saga/HUGE.SAV", "LOADNOTSAVE"}}) {
         load(file);
         driver.answer(message);
         EXPECT_EQ(scenario_folder, game_folder);

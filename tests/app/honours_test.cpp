@@ -77,6 +77,22 @@ TEST_F(HallOfFame, RanksByRatingKeepsTheNewestAndCanBeCleared)
     EXPECT_FALSE(report_is_open());
 }
 
+TEST_F(HallOfFame, AnEmptyTableSaysSo)
+{
+    constexpr Rect below_title{2, 40, 598, 370};
+    driver.invoke([] { show_hall_of_fame(-1); });
+    ASSERT_TRUE(report_is_open());
+    const ReportWin& page = report_window();
+    int drawn = 0;
+    for (int y = below_title.top; y < below_title.bottom; ++y) {
+        for (int x = below_title.left; x < below_title.right; ++x)
+            drawn += page.GetPixel(page.client_x + x, page.client_y + y) != page.background_picture.GetPixel(x, y);
+    }
+    EXPECT_GT(drawn, 0);
+    driver.press(host::Key::Escape);
+    EXPECT_FALSE(report_is_open());
+}
+
 TEST_F(HallOfFame, AFailedWriteKeepsTheOldTable)
 {
     finish_game(50);

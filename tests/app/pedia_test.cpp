@@ -136,6 +136,23 @@ TEST_F(Pedia, AListComesBackUntilItIsCancelled)
     EXPECT_TRUE(returned);
 }
 
+/// Rules without any units, buildings or advances leave a list with nothing to pick, and so nothing to show.
+TEST_F(Pedia, AnEmptyListLeavesAtOnce)
+{
+    for (UnitType& type : unit_types)
+        type.prereq = AdvanceId::Never;
+    for (int row = ImprovementId::FirstBuilding; row < improvement_slots; ++row)
+        improvements[row].prereq = AdvanceId::Never;
+    for (Advance& advance : advances)
+        advance.exists = false;
+    for (const Command topic : {Command::PediaUnits, Command::PediaImprovements, Command::PediaAdvances}) {
+        open(topic, none);
+        const std::optional<ShownPopup> shown = driver.popup();
+        ASSERT_FALSE(shown) << shown->key;
+        EXPECT_TRUE(returned);
+    }
+}
+
 TEST_F(Pedia, AnInstalledProgramGetsTheRequestsThatItKnows)
 {
     install_outside_program();

@@ -4,6 +4,7 @@
 #include "klomb/drawing/port.h"
 #include "klomb/font.h"
 #include "model/preferences.h"
+#include "model/support/fatal_error.h"
 #include "model/text/text_settings.h"
 #include "qx/pc/pump.h"
 #include "qx/pc/resources.h"
@@ -14,8 +15,12 @@
 #include "shell/start/settings.h"
 #include "shell/start/start_win.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
 
 namespace qor {
 namespace {
@@ -142,6 +147,36 @@ TEST(StartUp, TheMenuHasItsSoundAgainAfterAGameAndAfterARefusedFile)
     driver.answer("LOADNOTSAVE");
     driver.wait_for_popup("MAINMENU");
     EXPECT_TRUE(menu_sounds());
+}
+
+TEST(StartUp, AGameTextFileWithoutTheMainMenuIsAFatalErrorThatNamesIt)
+{
+    const std::string shipped = *read_text_file(test::shipped_game_folder() + "/GAME.TXT");
+    const std::optional<std::string> broken[] = {"junk\r\n", shipped.substr(0, shipped.find("@MAINMENU")),
+                                                 std::nullopt};
+    for (const auto& contents : broken) {
+        Driver driver;
+        if (contents)
+            driver.folder.write("GAME.TXT", *contents);
+        else
+            std::filesystem::remove(driver.folder.path("GAME.TXT"));
+        try {
+            driver.reach_main_menu();
+            ADD_FAILURE() << "started";
+        } catch (const DriverFailure& failure) {
+            EXPECT_THAT(failure.what(), testing::HasSubstr("Error \"A file that the game needs, or a section of it, is "
+                                                           "missing\" in module \"Rules and game files\" data: 0 0\n"
+                                                           "'GAME.TXT @MAINMENU'"));
+        }
+    }
+}
+
+TEST(StartUp, TheFatalReportIsShownInAWindow)
+{
+    Driver driver;
+    driver.reach_main_menu();
+    driver.expect_message_box("Error \"Caf\xE9\" in module");
+    driver.invoke([] { fatal_presenter("Error \"Caf\xC3\xA9\" in module \"Labels\" data: 0 0\n"); });
 }
 
 TEST(DriverFaults, AnExpectedMessageBoxMustAppear)

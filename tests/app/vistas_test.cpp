@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <numeric>
 #include <utility>
 
 namespace qor {
@@ -182,6 +184,51 @@ TEST_F(Vistas, ExtrasComeLastAndTwoShareASpot)
     driver.press(' ');
     EXPECT_EQ(pieces()[8], 0x7F);
     open(improve_palace, viewing_nation);
+    EXPECT_FALSE(showing);
+}
+
+/// The pixels of a rectangle of the screen, row by row.
+std::vector<host::Pixel> pixels_in(const Rect& area)
+{
+    std::vector<host::Pixel> pixels;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x)
+            pixels.push_back(host::headless::pixel_at({x, y}));
+    }
+    return pixels;
+}
+
+TEST_F(Vistas, ALitPieceShowsInItsOwnColoursUnderTheOneCaptionOfEveryStep)
+{
+    constexpr Rect columns{40, 40, 80, 280}; // the left pair of columns
+    constexpr Rect caption{0, 450, 640, 480};
+    constexpr host::Pixel white = 255;
+    const auto lettering = [&] {
+        std::vector<bool> letters;
+        for (const host::Pixel pixel : pixels_in(caption))
+            letters.push_back(pixel == white);
+        return letters;
+    };
+    pieces() = {3, 3, 3, 3, 3, 3, 3, 3};
+    open(view_palace, viewing_nation);
+    const std::vector<host::Pixel> built = pixels_in(columns);
+    const std::vector<bool> go_on = lettering();
+    driver.press(Key::Escape);
+
+    open(improve_palace, viewing_nation);
+    EXPECT_EQ(lettering(), go_on);
+    driver.press(' ');
+    driver.wait(2000);
+    const std::vector<host::Pixel> offered = pixels_in(columns);
+    const auto same = std::inner_product(built.begin(), built.end(), offered.begin(), std::ptrdiff_t{0}, std::plus{},
+                                         std::equal_to{});
+    EXPECT_GT(same, std::ssize(built) * 3 / 4);
+    // What to click is the choice text's to say: the caption stays the one that every step shows.
+    EXPECT_EQ(lettering(), go_on);
+    click_and_wait({60, 150});
+    EXPECT_EQ(pieces()[PalacePiece::Columns], 4);
+    EXPECT_EQ(lettering(), go_on);
+    driver.press(Key::Escape);
     EXPECT_FALSE(showing);
 }
 

@@ -9,6 +9,8 @@
 #include "model/nations/goals.h"
 #include "support/rules/rules_test.h"
 
+#include <gmock/gmock.h>
+
 namespace qor {
 namespace {
 
@@ -82,6 +84,15 @@ TEST_F(CityTurnTest, FamineTakesFoodRoutesThenSettlersThenTheCity)
     EXPECT_EQ(game.city_count, 1);
     EXPECT_EQ(city_calc.cached_city, none);
     expect_invariants();
+}
+
+TEST_F(CityTurnTest, AFamineThatEmptiesACityTellsThePlayerItIsLost)
+{
+    const int city = place_city(human, 20, 20);
+    place_city(human, 40, 20);
+    cities[city].food_box = -1;
+    EXPECT_EQ(process_city_turn(city), city_gone);
+    EXPECT_THAT(player.text_shown("FAMINE1"), testing::HasSubstr("lost"));
 }
 
 TEST_F(CityTurnTest, TheLastCitizensLeaveOnlyWhenThePlayerAgrees)

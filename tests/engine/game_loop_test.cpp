@@ -6,6 +6,7 @@
 #include "engine/turn/turn_tips.h"
 #include "model/calendar.h"
 #include "model/cities/city_queries.h"
+#include "model/files/saved_game.h"
 #include "model/map/tiles.h"
 #include "model/text/labels.h"
 #include "model/text/string_heap.h"
@@ -310,6 +311,41 @@ TEST_F(GameLoop, AutomaticSavesRotateAndStayInTheirFolder)
         EXPECT_TRUE(is_file(folder.path("_x_Auto.SAV")));
         EXPECT_EQ(is_file(folder.path("_x_Auto2.SAV")), has_earlier);
     }
+}
+
+TEST_F(GameLoop, AFailingAutomaticSaveLeavesBothEarlierOnes)
+{
+    replace_heap_string(tribes[nations[human].tribe].leader, "Ab");
+    // The turn that wrote the file, when it is whole; -1 when there is none.
+    const auto turn_saved_in = [&](std::string_view name) {
+        const auto contents = read_file(folder.path(name));
+        SavedGame saved;
+        if (!contents)
+            return -1;
+        return decode_saved_game(*contents, saved) == LoadResult::Loaded ? int{saved.game.turn} : -2;
+    };
+    struct Step {
+        int turn; ///< the files rotate when (turn & 4) == 0
+        bool write_fails;
+        int latest, earlier;
+    };
+    bool failing = false;
+    simulate_write_failures([&](std::string_view) { return failing; });
+    for (const Step step : {Step{8, false, 8, -1},
+                            {9, false, 9, 8},
+                            {12, false, 12, 8},
+                            {16, true, 12, 8},
+                            {17, true, 12, 8},
+                            {20, true, 12, 8},
+                            {21, true, 12, 8},
+                            {24, false, 24, 12}}) {
+        game.turn = wrap_i16(step.turn);
+        failing = step.write_fails;
+        autosave_game(human);
+        EXPECT_EQ(turn_saved_in("Ab_Auto.SAV"), step.latest) << "turn " << step.turn;
+        EXPECT_EQ(turn_saved_in("Ab_Auto2.SAV"), step.earlier) << "turn " << step.turn;
+    }
+    simulate_write_failures({});
 }
 
 TEST_F(GameLoop, SettlersGetOneTipATurn)

@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <span>
+
 namespace qor {
 namespace {
 
@@ -297,6 +299,49 @@ TEST_F(Research, TheGoalDialogNamesTheNextSteps)
     choose_research_goal(human, false, rival);
     EXPECT_EQ(player.shown.back().key(), "STEALTHESE");
     EXPECT_THAT(lines_of(player.shown.back()), ElementsAre("Written Law.  "));
+}
+
+/// A list of one reads as one, and a list of names that take no article follows a colon.
+void expect_fits_a_list(const std::string& text, std::string_view list)
+{
+    const std::size_t start = text.rfind(list);
+    ASSERT_NE(start, std::string::npos) << text;
+    EXPECT_THAT(text.substr(0, start), testing::EndsWith(":\n")) << text;
+    EXPECT_THAT(text, testing::Not(testing::ContainsRegex("[Tt]hese|[Tt]hings| are "))) << text;
+}
+
+TEST_F(Research, ListsOfOneReadAsOne)
+{
+    player.answer("RESEARCHGOAL", AdvanceId::Letters);
+    choose_research_goal(human, false, no_victim);
+    expect_fits_a_list(player.text_shown("RESEARCHTHESE"), "Letters.  ");
+
+    teach(rival, {AdvanceId::WrittenLaw, AdvanceId::Iron});
+    player.answer("RESEARCHGOAL", AdvanceId::Kingship);
+    choose_research_goal(human, false, rival);
+    expect_fits_a_list(player.text_shown("STEALTHESE"), "Written Law.  ");
+
+    // The adviser's pick is the only advance left to study, and it opens the way to one thing.
+    int pick = none;
+    for (int advance = 0; advance < AdvanceId::Future && pick == none; ++advance) {
+        const auto needs = [&](const auto& row) { return row.prereq == advance; };
+        const auto buildings = std::span(improvements).subspan(ImprovementId::FirstBuilding);
+        if (std::ranges::count_if(unit_types, needs) + std::ranges::count_if(buildings, needs) == 1)
+            pick = advance;
+    }
+    ASSERT_NE(pick, none);
+    for (int advance = 0; advance < AdvanceId::Future; ++advance) {
+        if (advance != pick && !advance_requires(advance, pick))
+            teach(human, {advance});
+    }
+    advances[AdvanceId::Future].exists = false;
+    AdvisedPlayer advised;
+    outside.dialogs = &advised;
+    game.options.set(GameOption::Advice);
+    EXPECT_EQ(choose_research(human, false), pick);
+    ASSERT_EQ(advised.asides.size(), 1U);
+    EXPECT_EQ(advised.asides[0].key(), "SCIENCE1");
+    expect_fits_a_list(test::text_read(advised.asides[0]), lines_of(advised.asides[0]).at(0));
 }
 
 TEST_F(Research, AnAdvanceIsWorthMoreToThoseWhoNeedIt)

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <set>
 
 namespace qor {
@@ -420,6 +421,52 @@ TEST_F(SavedGameTest, AlternativeStartsAreDrawnAlongWithTheScenario)
     for (int attempt = 0; attempt < 30 && load_game_command(true, false); ++attempt)
         loaded.insert(text_line);
     EXPECT_EQ(loaded.size(), 3U);
+}
+
+TEST_F(SavedGameTest, AFileLongerThanAnyGameIsRefusedUnreadAndTheGameGoesOn)
+{
+    const std::string sound = save();
+    const std::string padded = sound + std::string(max_game_file_size - sound.size(), '\0');
+    EXPECT_EQ(load(padded), LoadResult::Loaded);
+    EXPECT_EQ(load(padded + '\0'), LoadResult::NotAGameFile);
+
+    // A sparse file costs the disk nothing; reading it whole would cost its full size twice over.
+    nations[1].treasury = 321;
+    const Bytes running = encode_running_game(true);
+    chooser.choice = elsewhere.write("huge.sav", sound);
+    std::filesystem::resize_file(*chooser.choice, std::uintmax_t{1} << 30);
+    EXPECT_FALSE(load_game_command(false, false));
+    EXPECT_EQ(chooser.shown.back().key(), "LOADNOTSAVE");
+    EXPECT_TRUE(encode_running_game(true) == running);
+}
+
+/// On the largest map, with every unit and city and the events pool full of the longest texts, and a scenario in force.
+TEST(GameFileLimit, TheLargestGameFitsJustUnderIt)
+{
+    const test::GameFolder folder;
+    start_rules();
+    make_sample_game({.width = max_tile_count, .height = 2, .cities = max_cities, .units = max_units});
+    game.game_flags.set(GameFlag::Scenario);
+    const std::string longest(max_event_text_length, 'x');
+    const int full_event = event_record_size + max_event_text_lines * event_text_size(longest);
+    while (scenario_events.remaining() >= full_event) {
+        ScenarioEvent& event = scenario_events.add_event();
+        event.trigger = EventTrigger::Turn;
+        event.actions = EventAction::Text;
+        event.text_lines.assign(max_event_text_lines, longest);
+        scenario_events.charge(full_event - event_record_size);
+    }
+    scenario_events[0].city_name = std::string(scenario_events.remaining() - 1, 'y');
+    scenario_events.charge(scenario_events.remaining());
+    events_loaded = true;
+
+    const std::size_t size = encode_running_game(true).size();
+    EXPECT_LE(size, max_game_file_size);
+    EXPECT_LE(max_game_file_size - size,
+              8U * scenario_events.size()); // what the pool charges an event beyond its bytes
+    ASSERT_TRUE(write_game_file(folder.path("LARGEST.SAV"), false));
+    EXPECT_EQ(read_game_file(folder.path("LARGEST.SAV")), LoadResult::Loaded);
+    EXPECT_EQ(world_map.quarter_width * world_map.quarter_height, max_quarter_plane_cells);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "host/controls/list_box.h"
 #include "host/dialogs/file_chooser.h"
 #include "host/dialogs/message_box.h"
+#include "host/dialogs/report_window.h"
 #include "support/files/temp_folder.h"
 #include "widget_fixture.h"
 
@@ -51,6 +52,24 @@ TEST_F(MessageBoxes, HugeTextLeavesTheButtonsInReachEvenWithoutAWindow)
         headless::click(window_screen_rect(first_child(box)).centre());
     });
     EXPECT_EQ(show_message_box({.text = std::string(9000, 'W'), .buttons = BoxButtons::YesNo}), BoxAnswer::Yes);
+}
+
+TEST_F(MessageBoxes, AReportWindowIsAnsweredByTheInterceptorAndLeftOutHeadless)
+{
+    std::vector<MessageBoxSpec> seen;
+    intercept_message_boxes([&](const MessageBoxSpec& box) {
+        seen.push_back(box);
+        return BoxAnswer::Ok;
+    });
+    show_report_window("Game", "Error \"Caf\xC3\xA9\"\nmore");
+    ASSERT_EQ(seen.size(), 1U);
+    EXPECT_EQ(std::tie(seen[0].caption, seen[0].text, seen[0].icon, seen[0].buttons),
+              std::tuple("Game", "Error \"Caf\xE9\"\nmore", BoxIcon::Stop, BoxButtons::Ok));
+
+    // Nobody would answer a window here.
+    intercept_message_boxes(nullptr);
+    show_report_window("Game", "unseen");
+    EXPECT_TRUE(shown("MessageBox").empty());
 }
 
 class FileChoosing : public WidgetTest {

@@ -235,5 +235,23 @@ TEST_F(Map, APremadeWorldBringsItsStartsAndItsFlatness)
     EXPECT_EQ((Point{start_x[20], start_y[20]}), (Point{6, 4}));
 }
 
+TEST_F(Map, APremadeWorldLongerThanTheLargestMapIsRefusedUnread)
+{
+    world_map.width = max_tile_count;
+    world_map.height = 2;
+    allocate_map();
+    const test::TempFolder folder;
+    const std::string largest(text_of(block(MapForm::Premade)));
+    ASSERT_EQ(largest.size(), max_premade_world_size);
+    const std::string edge = folder.write("EDGE.MP", largest);
+    const std::string over = folder.write("OVER.MP", largest + '\0');
+
+    reset_process_state();
+    EXPECT_FALSE(read_premade_world(over));
+    EXPECT_FALSE(world_map.allocated);
+    ASSERT_TRUE(read_premade_world(edge));
+    EXPECT_EQ(world_map.tile_count, max_tile_count);
+}
+
 } // namespace
 } // namespace qor

@@ -234,17 +234,43 @@ TEST_F(RulesFile, AScenarioWithoutImprovementsGetsTheGamesLaterSections)
     EXPECT_EQ(unit_types[0].prereq, AdvanceId::None);
 }
 
-TEST_F(RulesFile, AMissingSectionIsEmptyAndDoesNotHideTheLaterOnes)
+TEST_F(RulesFile, AMissingSectionIsReportedByName)
 {
+    // The file as `rules` gives it, unless `contents` are given.
+    const auto report_of = [this](const char* contents = nullptr) {
+        try {
+            write();
+            if (contents)
+                folder.write("RULES.TXT", contents);
+            init_string_heap(20000);
+            add_heap_string("<nil>");
+            read_rules_file();
+        } catch (const FatalError& error) {
+            EXPECT_EQ(std::tuple(error.code, error.module),
+                      std::tuple(FatalCode::FileOrSectionMissing, Module::GameFiles));
+            return error.extra_text;
+        }
+        return std::string("nothing");
+    };
+    const FatalErrorTrap trap;
+    for (const auto& [key, lines] : plain_rules()) {
+        rules = plain_rules();
+        rules.erase(key);
+        EXPECT_EQ(report_of(), "RULES.TXT @" + key);
+    }
+
+    EXPECT_EQ(report_of("junk\r\nand more, 1, 2\r\n"), "RULES.TXT @COSMIC") << "not a bad reference";
+
+    // A scenario's file is read as a whole from where its improvements are, and it is that copy which is named.
+    rules = plain_rules();
     Sections own = plain_rules();
     own.erase("UNITS");
-    own.erase("ORDERS");
-    own["DIFFICULTY"][0] = "Gentle";
     use_scenario(own);
-    read();
-    EXPECT_EQ(heap_string(unit_types[0].name), "Unit 1");
-    EXPECT_EQ(order_names[1].key, '\0');
-    EXPECT_EQ(heap_string(difficulty_names[0]), "Gentle");
+    EXPECT_EQ(report_of(), "scenario/RULES.TXT @UNITS");
+    own.erase("IMPROVE");
+    use_scenario(own);
+    rules.erase("LEADERS");
+    EXPECT_EQ(report_of(), "RULES.TXT @LEADERS") << "the later sections come from the game's own copy";
 }
 
 TEST_F(RulesFile, ABadReferenceIsReportedWithItsLineRowAndColumn)

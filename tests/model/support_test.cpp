@@ -58,6 +58,22 @@ TEST_F(FatalReport, CleansUpInReverseAndExitsWithThree)
                 "not enough memory\" in module \"World map\".*second first");
 }
 
+TEST_F(FatalReport, ShowsThePlayerTheReportBeforeCleaningUp)
+{
+    reset_text_settings(test::shipped_game_folder());
+    register_cleanup([] { std::fputs("cleaned", stderr); });
+    fatal_presenter = [](const std::string& report) {
+        std::fputs(("shown <" + report + ">").c_str(), stderr);
+        fatal_error(FatalCode::PoolFull, Module::Popups); // A second fault shows no second window.
+    };
+    EXPECT_EXIT(fatal_error(FatalCode::FileOrSectionMissing, Module::GameFiles, "GAME.TXT @MAINMENU"),
+                testing::ExitedWithCode(3),
+                "^Error \"A file that the game needs, or a section of it, is missing\" in module \"Rules and game "
+                "files\" data: 0 0\n'GAME.TXT @MAINMENU'\n.*shown <Error \"A file.*'GAME.TXT @MAINMENU'.*>"
+                "Error \"A memory pool is full\"[^<]*cleaned$");
+    fatal_presenter = nullptr;
+}
+
 TEST(MemPool, HandsOutItsBlockFrontToBack)
 {
     MemPool pool;

@@ -84,6 +84,29 @@ TEST_F(TextFiles, SeekingWrapsAndReturnsToTheSameFileAfterItClosed)
     EXPECT_EQ(text_line, "");
 }
 
+TEST_F(TextFiles, TheSearchedFileIsNamedByTheCopyThatWasRead)
+{
+    game_folder = folder.path("game");
+    folder.write("game/RULES.TXT", "@A\ngame a\n@C\ngame c\n");
+    for (const char* scenario : {"game/SCENARIO/ISLE", "gamex"})
+        folder.write(std::string(scenario) + "/RULES.TXT", "@A\na\n");
+
+    const std::pair<std::string, std::string> cases[] = {
+        {game_folder + "/SCENARIO/ISLE", "SCENARIO/ISLE/RULES.TXT"},
+        {game_folder + "x", game_folder + "x/RULES.TXT"}, // only its name begins with the game folder's
+        {game_folder, "RULES.TXT"},
+    };
+    for (const auto& [scenario, named] : cases) {
+        scenario_folder = scenario;
+        ASSERT_TRUE(open_text_section("RULES", "A")) << scenario;
+        EXPECT_FALSE(seek_text_section("B", Presence::Optional));
+        EXPECT_EQ(searched_text_file(), named);
+    }
+    scenario_folder = game_folder + "/SCENARIO/ISLE";
+    ASSERT_TRUE(open_text_section("RULES", "C"));
+    EXPECT_EQ(searched_text_file(), "RULES.TXT") << "taken from the game's own copy";
+}
+
 TEST_F(TextFiles, TheIndexNeverChangesAResult)
 {
     folder.write("GAME.TXT", "; padding\n@one\nfirst\n@ONE\nsecond\n@TWO\ntwo\n@THREE\nthree\n");

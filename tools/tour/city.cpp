@@ -27,6 +27,19 @@ void make_great(int index)
         units[create_unit(type, city.owner, city.x, city.y)].home_city = wrap_u8(index);
 }
 
+/// More units than either the support box or the garrison holds, each with a home city to label it.
+void crowd(int index)
+{
+    constexpr int crowd_size = 20;
+    const City& city = cities[index];
+    for (int count = 0; count < crowd_size; ++count) {
+        const int type = count % 2 == 0 ? UnitTypeId::Musketeers : UnitTypeId::Riders;
+        units[create_unit(type, city.owner, city.x, city.y)].home_city = wrap_u8(index);
+    }
+}
+
+constexpr int smaller_button = 2;
+
 void click_spot(Tour& tour, int kind, int id = 0)
 {
     for (const HotSpot& spot : city_win().spots.all()) {
@@ -96,6 +109,13 @@ void visit_city(Tour& tour)
     tour.push(city_win().units_button);
     visit_questions(tour);
     visit_business(tour);
+    tour.press(host::Key::Escape);
+
+    tour.invoke([city] { crowd(city); });
+    tour.open_city(city);
+    tour.stop("crowded");
+    tour.invoke([] { city_win().on_title_button(smaller_button); });
+    tour.stop("crowded-small");
 }
 
 const Leg leg{"city", visit_city};

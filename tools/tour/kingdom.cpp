@@ -74,6 +74,9 @@ void visit_honours(Tour& tour)
         tour.stop(fmt::format("credits-{}", list));
         tour.press(host::Key::Escape);
     }
+    tour.answer("MAINMENU", MainMenu::HallOfFame);
+    tour.stop("no-fame-yet");
+    tour.press(host::Key::Escape);
     write_hall_of_fame(past_games());
     tour.answer("MAINMENU", MainMenu::HallOfFame);
     tour.stop("hall-of-fame");

@@ -53,6 +53,9 @@ void visit_early_reports(Tour& tour)
         recalc_city(true);
     });
     visit_by_keys(tour);
+    tour.press(Key::F2);
+    press_left_button(tour);
+    stop_and_close(tour, "no-losses");
     tour.press(Key::F3);
     tour.stop_at_popup("NOFOREIGN");
 }

@@ -20,6 +20,10 @@ void select_scenario_extension();
 /// game into the start of one. A game whose file would not load again is not written.
 [[nodiscard]] bool write_game_file(std::string_view path, bool as_scenario);
 
+/// Saves the game as `write_game_file` does, and once the new file is whole, the one that held `path` before takes the
+/// name `previous`. A failing save leaves both files as they were.
+[[nodiscard]] bool write_game_file_keeping_previous(std::string_view path, std::string_view previous);
+
 /// The file's folder becomes the scenario folder, and the game's files are read again for it.
 [[nodiscard]] LoadResult read_game_file(std::string_view path);
 

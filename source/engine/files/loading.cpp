@@ -21,17 +21,26 @@
 #include "model/text/text_settings.h"
 
 #include <cerrno>
+#include <new>
 
 namespace qor {
 namespace {
 
+/// Touches nothing but `saved`, so a file that finds no memory is refused like any unreadable one, and the game goes
+/// on.
 LoadResult fetch(std::string_view path, SavedGame& saved, LoadResult (*decode)(ByteSpan, SavedGame&))
 {
-    const std::optional<std::string> contents = open_game_file(with_default_extension(path, save_extension));
+    const std::optional<std::string> contents =
+        open_game_file(with_default_extension(path, save_extension), max_game_file_size);
     if (!contents)
         return LoadResult::NotAGameFile;
     errno = 0;
-    return decode(bytes_of(*contents), saved);
+    try {
+        return decode(bytes_of(*contents), saved);
+    } catch (const std::bad_alloc&) {
+        errno = ENOMEM;
+        return LoadResult::NotAGameFile;
+    }
 }
 
 /// A scenario starts clean of the cheats that built it.

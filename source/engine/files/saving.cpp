@@ -8,6 +8,7 @@
 #include "model/nations/nation_texts.h"
 
 #include <cerrno>
+#include <optional>
 
 namespace qor {
 namespace {
@@ -52,9 +53,8 @@ bool would_load(ByteSpan contents)
     return decode_saved_game(contents, copy) == LoadResult::Loaded;
 }
 
-} // namespace
-
-bool write_game_file(std::string_view path, bool as_scenario)
+/// The running game as a file, once it is made ready to be saved; nothing when that file would not load again.
+std::optional<Bytes> game_file_contents(bool as_scenario)
 {
     game.saved_viewer = wrap_i8(viewing_nation);
     game.game_flags.set(GameFlag::SavedAsScenario, as_scenario);
@@ -66,12 +66,28 @@ bool write_game_file(std::string_view path, bool as_scenario)
     window_layout.valid = has_windows(window_layout) ? 1 : 0;
 
     // Should a fault ever corrupt the running game, it must not take the player's last good file with it.
-    const Bytes contents = encode_running_game(events_loaded && !as_scenario);
+    Bytes contents = encode_running_game(events_loaded && !as_scenario);
     if (!would_load(contents)) {
         errno = ENOTRECOVERABLE;
-        return false;
+        return std::nullopt;
     }
-    return replace_file(with_default_extension(path, as_scenario ? scenario_extension : save_extension), contents);
+    return contents;
+}
+
+} // namespace
+
+bool write_game_file(std::string_view path, bool as_scenario)
+{
+    const auto contents = game_file_contents(as_scenario);
+    return contents &&
+           replace_file(with_default_extension(path, as_scenario ? scenario_extension : save_extension), *contents);
+}
+
+bool write_game_file_keeping_previous(std::string_view path, std::string_view previous)
+{
+    const auto contents = game_file_contents(false);
+    return contents && replace_file_keeping_previous(with_default_extension(path, save_extension),
+                                                     with_default_extension(previous, save_extension), *contents);
 }
 
 } // namespace qor

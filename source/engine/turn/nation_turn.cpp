@@ -1,5 +1,4 @@
 // The start of one nation's turn: everything that happens before its units move.
-#include "base/files.h"
 #include "base/numbers.h"
 #include "base/paths.h"
 #include "base/strings.h"
@@ -165,12 +164,10 @@ void autosave_game(int nation)
     const std::string latest = join_path(scenario_folder, name + game_file_extension);
     const std::string earlier = join_path(scenario_folder, name + "2" + game_file_extension);
 
-    if ((game.turn & 4) == 0) {
-        remove_file(earlier);
-        rename_file(latest, earlier);
-    }
+    // The latest file moves aside only once the new one is whole, so a failing save leaves both as they were.
     // A folder that cannot be written must not interrupt every turn; saving by hand reports it.
-    static_cast<void>(write_game_file(latest, false));
+    const bool rotate = (game.turn & 4) == 0;
+    static_cast<void>(rotate ? write_game_file_keeping_previous(latest, earlier) : write_game_file(latest, false));
 }
 
 } // namespace qor

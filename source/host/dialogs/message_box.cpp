@@ -183,4 +183,9 @@ void intercept_message_boxes(std::function<BoxAnswer(const MessageBoxSpec&)> ans
     at_stop([] { interceptor = nullptr; });
 }
 
+bool message_boxes_intercepted()
+{
+    return interceptor != nullptr;
+}
+
 } // namespace qor::host

@@ -23,5 +23,6 @@ BoxAnswer show_message_box(const MessageBoxSpec& box);
 
 /// For tests and tools: while set, `answer` is asked in place of the player. It is dropped when the host stops.
 void intercept_message_boxes(std::function<BoxAnswer(const MessageBoxSpec&)> answer);
+bool message_boxes_intercepted();
 
 } // namespace qor::host

@@ -78,6 +78,12 @@ SurfacePtr surface_for(const GlyphPicture& picture, int scale)
     return surface;
 }
 
+/// It needs none of the host's windows or fonts, and runs a loop of its own, so nothing of the program runs meanwhile.
+bool show_sdl_box(const std::string& caption, const std::string& text, SDL_Window* parent)
+{
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), parent) == 0;
+}
+
 Size room_on_desktop()
 {
     SDL_Rect usable;
@@ -116,6 +122,10 @@ public:
     void set_icon(const GlyphPicture& picture) override;
     void raise() override;
     bool minimize() override;
+    bool show_desktop_box(const std::string& caption, const std::string& text) override
+    {
+        return show_sdl_box(caption, text, window_.get());
+    }
 
 private:
     /// Input ends it early.
@@ -327,6 +337,11 @@ std::unique_ptr<Backend> make_sdl_backend(const Options& options)
         return backend;
     fmt::print(stderr, "Cannot open a window: {}\n", SDL_GetError());
     return nullptr;
+}
+
+bool show_lone_desktop_box(const std::string& caption, const std::string& text)
+{
+    return show_sdl_box(caption, text, nullptr);
 }
 
 } // namespace qor::host

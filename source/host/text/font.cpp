@@ -190,4 +190,10 @@ const FontRef& caption_font()
     return font;
 }
 
+bool interface_fonts_available()
+{
+    return Font::create({.face = "Arial", .height = interface_height}) &&
+           Font::create({.face = "Arial", .height = interface_height, .bold = true});
+}
+
 } // namespace qor::host

@@ -64,6 +64,8 @@ using FontRef = std::shared_ptr<const Font>;
 const FontRef& interface_font();
 /// Its bold twin, for window captions.
 const FontRef& caption_font();
+/// Whether both can be made. Without them the first window that needs one ends the program.
+bool interface_fonts_available();
 
 /// Makes the faces in a font file available to `Font::create`. False when the file holds none.
 bool add_font_file(const std::string& path);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/bytes.h"
+#include "model/events/event_list.h"
 #include "model/events/scenario_event.h"
 #include "model/files/load_result.h"
 #include "model/map/bodies.h"
@@ -14,6 +15,25 @@ namespace qor {
 
 inline constexpr int game_file_version = 40;
 inline constexpr int oldest_game_file_version = 38;
+
+/// No game or scenario file that could load is longer, so a longer one is refused unread. The longest is a game saved
+/// while a scenario is in force, on the largest map (see `max_saved_map_block_size`, `max_quarter_plane_cells`), with
+/// every unit and city slot in use and an events block as full as the events pool allows. A loaded event costs the
+/// pool `event_record_size` (306) bytes and each of its texts at least its length and terminator, while the file
+/// holds 298 bytes and the text (at most `max_event_text_length` characters, as written) with its NUL: so the events,
+/// strings and all, take fewer bytes in the file than the pool has. A file ends with its events, and the older
+/// versions' records are shorter. The sum is 271,553 bytes.
+inline constexpr std::size_t max_game_file_size =
+    10 + 2                                        // the magic text with its NUL and 0x1A, the version
+    + 330 + nation_slots * (242 + 1428)           // game-wide state, the nations' texts and records
+    + max_saved_map_block_size                    // header, known maps, tiles
+    + saved_plane_count * max_quarter_plane_cells // a byte a cell
+    + map_body_count * 16                         // the continents and seas
+    + max_units * 26 + max_cities * 84            // `unit_count` may reach `max_units`, `city_count` `max_cities`
+    + tribe_count * 3 + 2 * 2 + 48                // the tribes' use, the cursor, the player's tribe
+    + 1200 + 106 + map_view_count * 5 * 2         // power history, window layout, map views
+    + 100 + 338                                   // scenario parameters, destroyed nations
+    + 4 + 2 + event_pool_size;                    // the events' tag and count, then the events
 
 /// The part of a tribe that belongs to the game rather than to the rules.
 struct TribeUse {

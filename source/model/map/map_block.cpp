@@ -6,6 +6,7 @@
 #include "model/support/game_files.h"
 
 #include <algorithm>
+#include <new>
 
 namespace qor {
 namespace {
@@ -75,10 +76,18 @@ bool read_map_block(ByteReader& file, MapForm form)
 
 bool read_premade_world(std::string_view path)
 {
-    const std::string contents = open_game_file(path).value_or("");
+    const std::string contents = open_game_file(path, max_premade_world_size).value_or("");
     ByteReader file(bytes_of(contents));
-    if (!read_map_block(file, MapForm::Premade))
+    // Parsing touches nothing of the running game, so a world that finds no memory is one more that failed to load.
+    std::optional<MapBlock> block;
+    try {
+        block = parse_map_block(file, MapForm::Premade);
+    } catch (const std::bad_alloc&) {
         return false;
+    }
+    if (!block)
+        return false;
+    install_map_block(std::move(*block));
     if (world_map.flat != 0)
         game.rule_flags.set(RuleFlag::FlatWorld);
     return true;

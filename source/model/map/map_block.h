@@ -22,6 +22,17 @@ struct MapBlock {
     StartPositions start_y = no_start_positions;
 };
 
+inline constexpr std::size_t map_header_size = 7 * 2;
+
+/// The longest block of each form: the header, then on the largest map 6 bytes for each tile, and either the 21
+/// tribes' start x and y (16 bits each) or the known maps of the seven nations (a byte for each tile).
+inline constexpr std::size_t max_premade_map_block_size =
+    map_header_size + 2 * start_position_count * 2 + 6 * max_tile_count;
+inline constexpr std::size_t max_saved_map_block_size = map_header_size + (known_map_slots - 1 + 6) * max_tile_count;
+
+/// A premade world holds nothing but its map block; a longer file is none.
+inline constexpr std::size_t max_premade_world_size = max_premade_map_block_size;
+
 void write_map_block(ByteWriter& file, MapForm form);
 
 /// Nothing for a block that is cut short, or has an impossible size, terrain or (in a saved game) body.

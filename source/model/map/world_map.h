@@ -4,6 +4,7 @@
 
 #include "base/flags.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstdint>
@@ -88,6 +89,17 @@ void reset_start_positions();
 
 /// Whether a map can have this size.
 bool is_valid_map_size(int width, int height);
+
+/// The most cells that one quarter plane of any valid map has: for each height, the widest map that keeps within
+/// `max_tile_count` tiles. The two-row map, 10,922 half tiles wide, has the most (2,731 x 1).
+inline constexpr int max_quarter_plane_cells = [] {
+    int most = 0;
+    for (int height = 2; height <= max_tile_count; ++height) {
+        const int width = max_tile_count / height * 2;
+        most = std::max(most, ((width + 3) >> 2) * ((height + 3) >> 2));
+    }
+    return most;
+}();
 
 /// Makes an all-ocean map of the descriptor's `width` and `height`, and works out its other sizes.
 void allocate_map(WorldMap& map = world_map);

@@ -5,6 +5,7 @@
 #include "model/records/tables.h"
 #include "model/rules/rule_tables.h"
 #include "model/support/fatal_error.h"
+#include "model/support/game_files.h"
 #include "model/text/string_heap.h"
 #include "model/text/text_reader.h"
 #include "model/text/text_settings.h"
@@ -23,11 +24,35 @@ constexpr int first_reference = 0;
 constexpr int second_reference = 1;
 constexpr int transform_reference = 99;
 
+/// Every section fills a table that the rules rely on: read from the lines that happen to follow, or left at the
+/// placeholders, it would start a game on rules that nobody wrote. Better to name what is missing, and where.
+void require_section(bool found, std::string_view file, std::string_view key)
+{
+    if (!found)
+        fatal_error(FatalCode::FileOrSectionMissing, Module::GameFiles, fmt::format("{} @{}", file, key));
+}
+
+/// From the top of the scenario's file, or of the game's own when the scenario's lacks the section. Missing, it is
+/// missing from every copy.
+void open_rules_section(std::string_view key)
+{
+    const bool found = open_text_section(rules_text_base, key);
+    require_section(found, add_default_extension(rules_text_base, text_extension), key);
+}
+
+/// From the file that the last section was found in, searching on and then from its start. Missing, it is missing
+/// from that copy, which may be the scenario's although the game's has it.
+void seek_rules_section(std::string_view key)
+{
+    const bool found = seek_text_section(key);
+    require_section(found, searched_text_file(), key);
+}
+
 /// Opens a section of the file that holds the improvements: the scenario's if it has them, else the game's own.
 void open_section_beside_improvements(std::string_view key)
 {
     open_text_section(rules_text_base, "IMPROVE", Presence::Optional);
-    seek_text_section(key);
+    seek_rules_section(key);
 }
 
 /// For the sections that may stop short of their table: false at an empty line or a comment.
@@ -226,7 +251,7 @@ void read_name_lists()
         name = next_name(NameRoom::Commodity);
     }
 
-    seek_text_section("ORDERS");
+    seek_rules_section("ORDERS");
     for (int order = 1; order < order_name_count; ++order) {
         next_text_line();
         order_names[order].name = wrap_i16(read_field_to_heap());
@@ -234,11 +259,11 @@ void read_name_lists()
         order_names[order].key = key.empty() ? '\0' : key.front();
     }
 
-    seek_text_section("DIFFICULTY");
+    seek_rules_section("DIFFICULTY");
     for (std::int16_t& name : difficulty_names)
         name = wrap_i16(read_line_to_heap());
 
-    seek_text_section("ATTITUDES");
+    seek_rules_section("ATTITUDES");
     for (std::int16_t& name : attitude_names)
         name = wrap_i16(read_line_to_heap());
     close_text_file();
@@ -259,7 +284,7 @@ void read_rules_file()
 
 void read_cosmic_section()
 {
-    open_text_section(rules_text_base, "COSMIC");
+    open_rules_section("COSMIC");
     for (const CosmicParameter& parameter : cosmic_parameters) {
         next_text_line();
         cosmic.*parameter.field = wrap_u8(next_number_within(parameter.lowest, parameter.highest));
@@ -272,7 +297,7 @@ void read_cosmic_section()
 
 void read_advances_section(bool keep_names)
 {
-    open_text_section(rules_text_base, "KELDRING");
+    open_rules_section("KELDRING");
     int row = 0;
     for (; row < advance_slots && next_optional_row(); ++row)
         read_advance(row, keep_names);
@@ -284,13 +309,13 @@ void read_advances_section(bool keep_names)
 
 void read_improvements_section(bool keep_names)
 {
-    open_text_section(rules_text_base, "IMPROVE");
+    open_rules_section("IMPROVE");
     for (int row = 0; row < improvement_slots; ++row) {
         next_text_line();
         read_improvement(row, keep_names);
     }
 
-    seek_text_section("ENDWONDER");
+    seek_rules_section("ENDWONDER");
     for (int wonder = 0; wonder < wonder_count; ++wonder) {
         next_text_line();
         wonder_expiry[wonder] = next_advance_ref(FatalCode::BadAdvanceReference, wonder);
@@ -330,7 +355,7 @@ void read_governments_and_leaders()
         government_titles[government] = next_titles();
     }
 
-    seek_text_section("LEADERS");
+    seek_rules_section("LEADERS");
     for (Tribe& tribe : tribes) {
         next_text_line();
         read_tribe(tribe);

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace qor {
@@ -72,7 +73,12 @@ void fatal_error(FatalCode code, Module module, std::string_view text, int data1
     const FatalError error{code, module, std::string(text), data1, data2};
     if (trap_count > 0)
         throw error;
-    std::fputs(fatal_report(error).c_str(), stderr);
+    const std::string report = fatal_report(error);
+    std::fputs(report.c_str(), stderr);
+    std::fflush(stderr);
+    // The player may have started the game from a desktop, where standard error is seen by nobody.
+    if (const auto presenter = std::exchange(fatal_presenter, nullptr))
+        presenter(report);
     run_cleanups();
     std::exit(fatal_exit_code);
 }

@@ -1,7 +1,9 @@
-// The game's one way to stop when it cannot go on: a report on the console, the clean-up routines, exit code 3.
+// The game's one way to stop when it cannot go on: a report on the console and in a window that waits for the player,
+// the clean-up routines, exit code 3.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +23,7 @@ enum class FatalCode {
     CannotLockMemory = -10,
     TooManyOptions = -14,
     ControlUnavailable = -15,
+    FileOrSectionMissing = -16, ///< the report's text names the file and the section
 };
 
 /// Module m is named by line m of MODULES.DB.
@@ -51,6 +54,11 @@ void note_allocation(std::size_t size, bool failed);
 /// Line `n` (from 1) of a list in the game folder, up to its first control character.
 std::optional<std::string> read_db_line(std::string_view file, int n);
 
+/// Shows the report to the player and returns once the player has closed it. The layers that own a display install
+/// one; without one the report goes to standard error only. It is dropped before it is called, so that a fault inside
+/// it ends the program without a second window.
+inline std::function<void(const std::string& report)> fatal_presenter;
+
 /// What `fatal_error` throws while a `FatalErrorTrap` lives.
 struct FatalError {
     FatalCode code;
@@ -63,7 +71,7 @@ struct FatalError {
 /// The report as the console shows it.
 std::string fatal_report(const FatalError& error);
 
-/// For tests and fuzzers: while one lives, `fatal_error` throws `FatalError` and does nothing else.
+/// For tests and fuzzers: while one lives, `fatal_error` throws `FatalError` and does nothing else, shows nothing.
 class FatalErrorTrap {
 public:
     FatalErrorTrap();

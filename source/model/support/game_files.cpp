@@ -20,9 +20,9 @@ std::string with_upper_case_name(std::string_view path)
 
 } // namespace
 
-std::optional<std::string> open_game_file(std::string_view path)
+std::optional<std::string> open_game_file(std::string_view path, std::uintmax_t max_size)
 {
-    std::optional<std::string> contents = read_text_file(path);
+    std::optional<std::string> contents = read_text_file(path, max_size);
     note_file_open(path, !contents);
     return contents;
 }

@@ -1,14 +1,17 @@
 // Reading the game's files, and the names it gives them. Joining paths is in base/paths.h.
 #pragma once
 
+#include "base/files.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace qor {
 
-/// The file's whole contents. A failure is noted for the fatal report. Write with `replace_file`.
-std::optional<std::string> open_game_file(std::string_view path);
+/// The file's whole contents; a file longer than `max_size` is refused unread. A failure is noted for the fatal report.
+/// Write with `replace_file`.
+std::optional<std::string> open_game_file(std::string_view path, std::uintmax_t max_size = no_size_limit);
 
 /// Whether the file can be opened for reading.
 bool file_exists(std::string_view path);

@@ -287,6 +287,7 @@ enum class Label : int {
     FirstStateForm = 328, ///< a run of 5: "Chiefdom" to "Republic"
 
     // Reports.
+    NoForcesYet = 333,
     CityReportTitle = 334,
     DefenceReportTitle = 335,
     IntelligenceReportTitle = 336,
@@ -358,6 +359,8 @@ enum class Label : int {
     FirstRank = 394, ///< a run of 7: "1st" to "7th"
 
     // The score.
+    NoCitiesYet = 401,
+    NoLossesYet = 402,
     Citizens = 403,
     Achievements = 404,
     Spaceship = 405,
@@ -366,6 +369,7 @@ enum class Label : int {
     ConquestBonus = 408,
     UnderWay = 409,
     Cheated = 410,
+    NoReignsYet = 411,
     FinalRating = 412,
     RememberedAsFirstLine = 413,
     RememberedAsSecondLine = 414,

@@ -19,6 +19,7 @@ namespace {
 /// The contents outlast closing, so that `seek_text_section` returns to the very file that was read before.
 struct TextFile {
     std::string name;
+    std::string folder; ///< Where it was read from.
     std::string contents;
     std::size_t position = 0;
     bool open = false;
@@ -33,11 +34,19 @@ const OnReset reset_reader{[] {
 }};
 
 /// Makes `contents` the open file, if there are any.
-bool adopt(const std::string& name, std::optional<std::string> contents)
+bool adopt(const std::string& name, std::optional<std::string> contents, std::string_view folder = {})
 {
     if (contents)
-        text_file = {.name = name, .contents = std::move(*contents), .open = true};
+        text_file = {.name = name, .folder = std::string(folder), .contents = std::move(*contents), .open = true};
     return contents.has_value();
+}
+
+/// The scenario's copy, or else the game's, with the folder that it was read from.
+bool adopt_first_copy(const std::string& name)
+{
+    if (adopt(name, read_text_in_folder(scenario_folder, name), scenario_folder))
+        return true;
+    return scenario_folder != game_folder && adopt(name, read_text_in_folder(game_folder, name), game_folder);
 }
 
 bool scan_for_header(std::string_view header, std::size_t position)
@@ -108,15 +117,34 @@ bool open_text_section(std::string_view base, std::string_view key, Presence pre
 
     const std::string name = add_default_extension(base, text_extension);
     text_file = {};
-    if (adopt(name, read_scenario_or_game_text(name)) && find_in_fresh_file(key))
+    if (adopt_first_copy(name) && find_in_fresh_file(key))
         return true;
 
     // What a scenario's copy lacks comes from the game's own, also when `base` names the scenario's folder.
     const std::string bare_name(file_name_of(name));
     const bool has_other_copy = scenario_folder != game_folder || bare_name != name;
-    if (has_other_copy && adopt(bare_name, read_text_in_folder(game_folder, bare_name)) && find_in_fresh_file(key))
+    if (has_other_copy && adopt(bare_name, read_text_in_folder(game_folder, bare_name), game_folder) &&
+        find_in_fresh_file(key))
         return true;
     return give_up(name, key, presence);
+}
+
+std::string searched_text_file()
+{
+    if (text_file.folder.empty() || text_file.folder == game_folder)
+        return text_file.name;
+    const std::string path = join_path(text_file.folder, text_file.name);
+    // A scenario's folder lies below the game's, which is where the player looks for it.
+    std::string_view rest = path;
+    if (game_folder.empty() || !rest.starts_with(game_folder))
+        return path;
+    rest.remove_prefix(game_folder.size());
+    if (!is_path_separator(game_folder.back())) {
+        if (rest.empty() || !is_path_separator(rest.front()))
+            return path; // A folder that only begins with the game folder's name.
+        rest.remove_prefix(1);
+    }
+    return std::string(rest);
 }
 
 bool seek_text_section(std::string_view key, Presence presence)

@@ -36,6 +36,10 @@ bool open_text_section(std::string_view base, std::string_view key, Presence pre
 /// position and then from the start. True when found; otherwise the file is closed, and reads as empty lines.
 bool seek_text_section(std::string_view key, Presence presence = Presence::Required);
 
+/// The file that `seek_text_section` searches: its name, and the scenario's folder before it when that is the
+/// scenario's copy, as a path from the game's folder where it lies inside it. For the reports that name a file.
+std::string searched_text_file();
+
 /// Opens a file at its first line, scenario folder first. True when it exists.
 bool open_text_file(std::string_view base, Presence presence = Presence::Required);
 

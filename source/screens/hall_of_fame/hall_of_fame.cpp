@@ -106,6 +106,7 @@ void draw_hall_of_fame(ReportWin& window, const FameTable& table, int highlight)
         report::draw_centred_line(window, line, y);
         y += QXLineHeight(font.handle) - line_tightening;
     };
+    const int top = y;
     for (int place = 0; place < fame_places; ++place) {
         if (table[place].empty() || (place == fame_places - 1 && place != highlight))
             continue;
@@ -116,6 +117,8 @@ void draw_hall_of_fame(ReportWin& window, const FameTable& table, int highlight)
         write(rating, Ink::Plain);
         y += entry_gap;
     }
+    if (y == top)
+        report::draw_nothing_yet(window, Label::NoReignsYet, top);
     end_report_drawing(window);
 }
 

@@ -146,7 +146,8 @@ void add_upkeep(Page& page, int improvement)
     }
 }
 
-/// `fill` adds the options, whose ids `show` takes.
+/// `fill` adds the options, whose ids `show` takes. Only an option's id leads to a page: a list left empty by the
+/// rules is not drawn and answers a plain 0, which names nothing that was offered.
 template <typename Fill>
 void browse(std::string_view section, Fill fill, void (*show)(int))
 {
@@ -156,7 +157,7 @@ void browse(std::string_view section, Fill fill, void (*show)(int))
         fill(list);
         list.select_option(chosen);
         chosen = found ? list.run() : popup_cancelled;
-        if (chosen < 0)
+        if (chosen < 0 || !list.find_option(chosen))
             return;
     }
 }

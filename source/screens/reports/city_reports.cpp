@@ -10,6 +10,8 @@
 #include "screens/reports/report_drawing.h"
 #include "screens/reports/reports.h"
 
+#include <optional>
+
 namespace qor {
 namespace {
 
@@ -21,9 +23,10 @@ struct CityList {
     Label title;
     int row_height = 0;
     int click_offset = 0;
+    std::optional<Label> without_cities; ///< The city status report shows its header alone.
 };
-constexpr CityList status_list{Label::CityReportTitle, 24, 8};
-constexpr CityList attitude_list{Label::AttitudeReportTitle, 32, 0};
+constexpr CityList status_list{Label::CityReportTitle, 24, 8, std::nullopt};
+constexpr CityList attitude_list{Label::AttitudeReportTitle, 32, 0, Label::NoCitiesYet};
 
 /// `draw_row` gets the city, the x of its picture and the row's top.
 void draw_city_list(ReportWin& window, const CityList& list, const std::function<void(int, Point)>& draw_row)
@@ -35,6 +38,8 @@ void draw_city_list(ReportWin& window, const CityList& list, const std::function
     const VisibleItems visible = lay_out_list(window, count, top, list.row_height, list.click_offset);
     for (int place = visible.first, y = top; place < visible.end; ++place, y += list.row_height)
         draw_row(owned[place], {staggered_x(window, place), y});
+    if (count == 0 && list.without_cities)
+        draw_nothing_yet(window, *list.without_cities, top);
     provide_scroll_bar(window, count, top);
     window.on_left_click = on_city_row_click;
     end_report_drawing(window);

@@ -169,6 +169,8 @@ void draw_defense_report()
         draw_text(window, heap_string(unit_types[type].name), window.client_x + name_column, y + text_offset);
         (losses ? draw_losses : draw_forces)(window, type, y + text_offset);
     }
+    if (count == 0)
+        draw_nothing_yet(window, losses ? Label::NoLossesYet : Label::NoForcesYet, top);
     if (losses && count > 0) {
         draw_outline_corners(window, {window.client_x + Column::own_box_left, top},
                              window.client_x + Column::own_box_right, window.client_y + page_bottom - 1,

@@ -84,6 +84,13 @@ int draw_centred_line(ReportWin& window, std::string_view text, int y)
     return y + line_height();
 }
 
+void draw_nothing_yet(ReportWin& window, Label nothing_yet, int top)
+{
+    constexpr int gap = 16;
+    use_row_style();
+    draw_centred_line(window, label_text(nothing_yet), top + gap);
+}
+
 int draw_with_icon(ReportWin& window, std::string_view text, Icon icon, Point at)
 {
     constexpr Point icon_offset{2, 2};

@@ -55,6 +55,8 @@ int line_height();
 
 /// Answers the y of the next line.
 int draw_centred_line(ReportWin& window, std::string_view text, int y);
+/// Stands in for a list that has nothing in it yet, so that the page is not bare: one line in the list's print.
+void draw_nothing_yet(ReportWin& window, Label nothing_yet, int top);
 /// Draws the text and then the icon; answers the icon's x.
 int draw_with_icon(ReportWin& window, std::string_view text, Icon icon, Point at);
 /// Answers the x for the next figure of the row.

@@ -63,8 +63,11 @@ void draw_top_cities()
     use_heading_style();
     int y = draw_centred_line(window, label_text(Label::TopCitiesTitle), window.client_y + margin) + title_gap;
     int place = 1;
-    for (const int city : top_cities())
+    const std::vector<int> listed = top_cities();
+    for (const int city : listed)
         y = draw_city_box(window, place++, city, y) + box_gap;
+    if (listed.empty())
+        draw_nothing_yet(window, Label::NoCitiesYet, y);
     end_report_drawing(window);
 }
 

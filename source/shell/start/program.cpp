@@ -14,9 +14,12 @@
 #include "model/records/tables.h"
 #include "model/rules/rules_file.h"
 #include "model/support/fatal_error.h"
+#include "model/support/game_files.h"
 #include "model/text/labels.h"
 #include "model/text/section_index.h"
 #include "model/text/string_heap.h"
+#include "model/text/text_reader.h"
+#include "model/text/text_settings.h"
 #include "model/units/unit_queries.h"
 #include "qx/pc/media/wave.h"
 #include "qx/pc/pctimer.h"
@@ -45,6 +48,15 @@ void seed_generators()
 {
     srand(static_cast<unsigned>(host::wall_clock_seconds()));
     set_random_seed(QXTicks());
+}
+
+/// Without its main menu the program could only end at once, and the player would never learn why.
+void require_main_menu()
+{
+    if (!open_text_section(game_text_base, "MAINMENU"))
+        fatal_error(FatalCode::FileOrSectionMissing, Module::GameFiles,
+                    add_default_extension(game_text_base, text_extension) + " @MAINMENU");
+    close_text_file();
 }
 
 void ask_about_heralds_once()
@@ -111,6 +123,7 @@ bool init_game_program()
         return false;
 
     index_text_file(game_text_base);
+    require_main_menu();
     reload_text_resources();
     load_preferences();
     game.options = prefs.game_options;

@@ -11,10 +11,12 @@
 #include "model/map/squares.h"
 #include "model/map/tiles.h"
 #include "model/map/world_map.h"
+#include "model/units/stacks.h"
 #include "qx/pc/library.h"
 #include "qx/pc/pump.h"
 #include "qx/pc/resources.h"
 #include "screens/city/city_commands.h"
+#include "screens/city/city_drawing.h"
 #include "screens/city/city_win.h"
 #include "screens/city/city_window.h"
 #include "shell/art/art_sprites.h"
@@ -331,6 +333,46 @@ TEST_F(CityWindow, ASmallMapTallerThanThePanelStillShowsEverySquare)
     EXPECT_EQ(headless::pixel_at(centre), Colour::Ocean);
     const Point below = QXClientToScreen(city_win(), {panel.centre().x, panel.bottom + 1});
     EXPECT_NE(headless::pixel_at(below), Colour::Ocean);
+}
+
+TEST_F(CityWindow, TheBackRowsOfAGarrisonStandOverTheFrontRowsAndTheirHomeCities)
+{
+    const auto garrison = [this](int count) {
+        while (stack_size(first_unit_at(site.x, site.y)) < count)
+            place_unit(count % 2 ? UnitTypeId::Riders : UnitTypeId::Musketeers, human, site.x, site.y, home);
+        redraw_city_window();
+        std::vector<int> pixels;
+        const Rect& panel = city_win().regions.panel;
+        for (int y = panel.top; y < panel.bottom; ++y) {
+            for (int x = panel.left; x < panel.right; ++x)
+                pixels.push_back(city_win().GetPixel(x, y));
+        }
+        return pixels;
+    };
+    place_unit(UnitTypeId::Riders, human, site.x, site.y, home);
+    open_city_window(home);
+    const int top = spot(CitySpot::UnitInCity, 0).top;
+    int columns = 0;
+    while (spot(CitySpot::UnitInCity, columns).top == top)
+        ++columns;
+
+    const std::vector<int> front_rows = garrison(2 * columns);
+    city().name = "Wyvern";
+    const std::vector<int> renamed = garrison(2 * columns);
+    city().name = "Middle";
+    const std::vector<int> all_rows = garrison(4 * columns - 2);
+    int lettering = 0;
+    int hidden = 0;
+    for (std::size_t pixel = 0; pixel < front_rows.size(); ++pixel) {
+        const int ink = front_rows[pixel];
+        if (ink != renamed[pixel] && (ink == Colour::Black || ink == CityColour::HomeCityShadow)) {
+            ++lettering;
+            hidden += all_rows[pixel] != ink;
+        }
+    }
+    // The back rows are drawn after the front rows, names and all, so they stand over part of the lettering.
+    EXPECT_GT(lettering, 0);
+    EXPECT_GT(hidden, 0);
 }
 
 TEST_F(CityWindow, UnitsTakeOrdersEvenAfterAnotherHasDied)

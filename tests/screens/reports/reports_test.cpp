@@ -160,6 +160,41 @@ TEST_F(Reports, TheDefenceReportShowsOnlyTheLossesThatTheViewerMayKnow)
     }
 }
 
+/// Pixels of the page below its header, or below its title alone, that differ from the bare background.
+int drawn_below_header(int top = 100)
+{
+    const Rect list{2, top, 560, 370};
+    const ReportWin& page = report_window();
+    int drawn = 0;
+    for (int y = list.top; y < list.bottom; ++y) {
+        for (int x = list.left; x < list.right; ++x)
+            drawn += page.GetPixel(page.client_x + x, page.client_y + y) != page.background_picture.GetPixel(x, y);
+    }
+    return drawn;
+}
+
+TEST_F(Reports, AListWithNothingInItYetSaysSo)
+{
+    show_defense_report(human);
+    EXPECT_GT(drawn_below_header(), 0);
+    click_now(window().report_buttons[1].rect.centre());
+    ASSERT_EQ(window().second_value, 1);
+    EXPECT_GT(drawn_below_header(), 0);
+    show_attitude_report(human);
+    EXPECT_GT(drawn_below_header(), 0);
+    show_city_status_report(human);
+    EXPECT_EQ(drawn_below_header(), 0); // Its header alone, as the domestic adviser has always shown it.
+
+    constexpr int title_bottom = 30;
+    int top_cities_drawn = 0;
+    input::when_idle([&] {
+        top_cities_drawn = drawn_below_header(title_bottom);
+        input::tap(Key::Enter);
+    });
+    show_top_cities(human);
+    EXPECT_GT(top_cities_drawn, 0);
+}
+
 TEST_F(Reports, TheForeignMinisterLeadsToIntelligenceOnlyThroughAnEmbassy)
 {
     then_press(0);

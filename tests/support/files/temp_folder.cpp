@@ -47,15 +47,20 @@ std::string TempFolder::write(std::string_view name, std::string_view contents) 
     return file;
 }
 
-GameFolder::GameFolder() : previous_folder_(current_folder())
+GameFolder::GameFolder(const std::string& shipped) : previous_folder_(current_folder())
 {
-    const fs::path shipped = shipped_game_folder();
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(shipped)) {
         const fs::path copy = path() / entry.path().lexically_relative(shipped);
-        if (entry.is_directory())
+        if (entry.is_directory()) {
             fs::create_directory(copy);
-        else if (!belongs_to_player(copy.filename().string()))
-            fs::create_symlink(entry.path(), copy);
+        } else if (!belongs_to_player(copy.filename().string())) {
+            // The build replaces a changed file by deleting it and writing it anew: a link by name would find nothing,
+            // or half a file, in between, while a hard link keeps the whole file that was there when the run began.
+            std::error_code refused;
+            fs::create_hard_link(fs::canonical(entry.path()), copy, refused);
+            if (refused)
+                fs::create_symlink(entry.path(), copy);
+        }
     }
     set_current_folder(path());
 }

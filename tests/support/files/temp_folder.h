@@ -25,18 +25,19 @@ private:
     std::string path_;
 };
 
+/// The game folder that the build fills. Only ever read it.
+std::string shipped_game_folder();
+
 /// A private game folder that links to the shipped files, and is the current folder for the length of the scope.
-/// Replacing or removing a file in it leaves the shipped one alone.
+/// Replacing or removing a file in it leaves the shipped one alone. Its files are hard links where the file system
+/// allows them, so that a build that replaces a shipped file meanwhile changes nothing that a run reads.
 class GameFolder : public TempFolder {
 public:
-    GameFolder();
+    explicit GameFolder(const std::string& shipped = shipped_game_folder());
     ~GameFolder();
 
 private:
     std::string previous_folder_;
 };
-
-/// The game folder that the build fills. Only ever read it.
-std::string shipped_game_folder();
 
 } // namespace qor::test

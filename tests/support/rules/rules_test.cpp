@@ -5,9 +5,12 @@
 #include "model/map/bodies.h"
 #include "model/map/squares.h"
 #include "model/map/tiles.h"
+#include "model/text/substitution.h"
+#include "model/text/text_reader.h"
 #include "model/units/stacks.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qor::test {
 namespace {
@@ -47,7 +50,52 @@ void set_up_nation(int slot)
     nation.ai_secondary_goals.fill({.kind = none});
 }
 
+/// Read as the popup reads it: keywords aside, text up to the first empty line, then options up to the next.
+std::string text_of_section(const Question::Section& section)
+{
+    string_slots = section.strings;
+    number_slots = section.numbers;
+    std::string text;
+    if (!open_text_section(text_file_base(section.file), section.key))
+        return text;
+    bool in_options = false;
+    while (const std::string* line = next_text_line()) {
+        if (line->empty() && std::exchange(in_options, true))
+            break;
+        if (line->starts_with("@title=") || line->starts_with("@TITLE="))
+            text += substitute_text(line->substr(7)) + '\n';
+        else if (!line->empty() && !line->starts_with('@'))
+            text += substitute_text(*line) + '\n';
+    }
+    close_text_file();
+    return text;
+}
+
 } // namespace
+
+std::string text_read(const Question& question)
+{
+    const auto saved_strings = string_slots;
+    const auto saved_numbers = number_slots;
+    std::string text;
+    for (const Question::Item& item : question.items) {
+        if (const auto* section = std::get_if<Question::Section>(&item))
+            text += text_of_section(*section);
+        else if (const auto* line = std::get_if<Question::Line>(&item))
+            text += line->text + '\n';
+        else if (const auto* option = std::get_if<Question::Option>(&item))
+            text += option->text + '\n';
+    }
+    string_slots = saved_strings;
+    number_slots = saved_numbers;
+    return text;
+}
+
+std::string ScriptedDialogs::text_shown(std::string_view key) const
+{
+    const auto last = std::find_if(shown.rbegin(), shown.rend(), [&](const Question& q) { return q.key() == key; });
+    return last == shown.rend() ? std::string{} : text_read(*last);
+}
 
 int ScriptedDialogs::times_shown(std::string_view key) const
 {

@@ -15,6 +15,10 @@
 
 namespace qor::test {
 
+/// What the player reads in a popup: its sections' titles, texts and options with the slots filled as they were when
+/// each section was added, and the lines and options that the code added; a line each.
+std::string text_read(const Question& question);
+
 /// Records every popup. One without a scripted answer gets its first option; a scripted answer that the shipped section
 /// does not offer fails the test.
 class ScriptedDialogs : public Dialogs {
@@ -27,6 +31,8 @@ public:
 
     int times_shown(std::string_view key) const;
     bool was_shown(std::string_view key) const { return times_shown(key) > 0; }
+    /// What the player read in the last showing of the section (`text_read`); empty when it was not shown.
+    std::string text_shown(std::string_view key) const;
 
     Answer show(const Question& question) override;
 
