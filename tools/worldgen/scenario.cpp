@@ -1,5 +1,6 @@
 #include "worldgen/scenario.h"
 
+#include "engine/city/city_calc.h"
 #include "engine/city/city_lifecycle.h"
 #include "engine/nation/nation_lifecycle.h"
 #include "engine/research/research.h"
@@ -158,6 +159,16 @@ void share_the_map()
     }
 }
 
+/// The reports show the totals that the city computation last stored, and before the first turn no city has had one:
+/// the file carries them as a game saved by the program would. Run once the units are in place, as they cost upkeep.
+void compute_cities()
+{
+    for (int city = 0; city < game.city_count; ++city) {
+        select_city(city);
+        recalc_city(true);
+    }
+}
+
 void set_calendar(PlanLine line)
 {
     scenario.start_year = wrap_i16(line.number(-4000, 2000));
@@ -201,6 +212,7 @@ void set_up_scenario(Plan& plan)
     scenario.name = plan.take_one("name").text();
     set_calendar(plan.take_one("calendar"));
     set_objectives(plan.take_one("objectives"));
+    compute_cities();
 
     // The map opens on the first army, whose picture also heads the introduction.
     game.active_unit = game.unit_count > 0 ? 0 : none;
