@@ -12,6 +12,7 @@
 #include "model/support/fatal_error.h"
 #include "model/text/text_reader.h"
 #include "model/text/text_settings.h"
+#include "model/units/stacks.h"
 #include "support/rules/rules_test.h"
 
 #include <algorithm>
@@ -193,6 +194,70 @@ TEST_F(SavedGameTest, ARefusedFileLeavesTheGameItsFolderAndItsRulesAlone)
     EXPECT_TRUE(encode_running_game(true) == running);
     EXPECT_EQ(scenario_folder, game_folder);
     EXPECT_EQ(cosmic.road_multiplier, road_multiplier);
+}
+
+/// Every square has one tile behind it, so a place between squares, or two stacks or cities that one tile would have
+/// to show, cannot stand in the map's marks. The holding places off the map have no tile.
+TEST_F(SavedGameTest, APlaceThatTheMapCannotShowIsRefusedAsDamage)
+{
+    move_unit_to(1, 6, 4);
+    move_unit_to(2, 5, 3);
+    move_unit_to(3, 4, 6);
+    ASSERT_EQ(cities[1].owner, units[1].owner);
+    ASSERT_EQ(units[1].owner, units[3].owner);
+    ASSERT_NE(units[1].owner, units[2].owner);
+    const auto unit_at = [](int unit, int field) { return units_at + 26 * unit + field; };
+    const auto city_at = [](int city, int field) { return cities_at + 84 * city + field; };
+    constexpr int x = 0, y = 2, previous = 22, next = 24;
+    struct Change {
+        std::string what;
+        std::vector<std::pair<int, int>> words; ///< offset and 16-bit value
+        bool loads = false;
+    };
+    std::vector<Change> changes;
+    for (int unit = 0; unit < game.unit_count; ++unit) {
+        const int ux = units[unit].x;
+        const int uy = units[unit].y;
+        const std::string what = "unit " + std::to_string(unit);
+        changes.push_back({what + " east", {{unit_at(unit, x), ux + 1}}});
+        changes.push_back({what + " west", {{unit_at(unit, x), ux > 0 ? ux - 1 : 7}}});
+        changes.push_back({what + " south", {{unit_at(unit, y), uy + 1}}});
+    }
+    for (int city = 0; city < game.city_count; ++city) {
+        const std::string what = "city " + std::to_string(city);
+        changes.push_back({what + " east", {{city_at(city, x), cities[city].x + 1}}});
+        changes.push_back({what + " south", {{city_at(city, y), cities[city].y + 1}}});
+    }
+    const auto put_unit = [&](int unit, int px, int py) {
+        return std::vector<std::pair<int, int>>{{unit_at(unit, x), px}, {unit_at(unit, y), py}};
+    };
+    const auto stack_under_unit_1 = [&](int unit) {
+        std::vector<std::pair<int, int>> words = put_unit(unit, 6, 4);
+        words.insert(words.end(), {{unit_at(1, next), unit}, {unit_at(unit, previous), 1}});
+        return words;
+    };
+    changes.insert(changes.end(), {
+                                      {"off the map", put_unit(3, off_map, off_map), true},
+                                      {"in the hold", put_unit(3, cargo_hold, cargo_hold), true},
+                                      {"sorted", put_unit(3, sorting_hold, sorting_hold), true},
+                                      {"nowhere the game puts one", put_unit(3, -4, -4)},
+                                      {"in its own city", put_unit(3, 2, 0), true},
+                                      {"in a foreign city", put_unit(2, 2, 0)},
+                                      {"in the stack of its nation", stack_under_unit_1(3), true},
+                                      {"in a foreign stack", stack_under_unit_1(2)},
+                                      {"beside a stack", put_unit(3, 6, 4)},
+                                      {"a city on a city", {{city_at(1, x), 0}}},
+                                  });
+    const std::string sound = save();
+
+    for (const Change& change : changes) {
+        std::string file = sound;
+        for (const auto& [offset, value] : change.words)
+            file.replace(offset, 2, {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8 & 0xFF)});
+        chooser.choice = elsewhere.write("moved.sav", file);
+        EXPECT_EQ(load_game_command(false, false), change.loads) << change.what;
+        EXPECT_EQ(chooser.shown.back().key(), change.loads ? "LOADOK" : "LOADBADSAVE") << change.what;
+    }
 }
 
 TEST_F(SavedGameTest, AScenarioThatFavoursNoRealNationIsRefused)

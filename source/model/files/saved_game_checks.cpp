@@ -1,5 +1,7 @@
 #include "model/files/saved_game_checks.h"
 
+#include "model/units/stacks.h"
+
 #include <algorithm>
 
 namespace qor {
@@ -24,9 +26,22 @@ bool all(const Values& values, Test test)
     return std::all_of(values.begin(), values.end(), test);
 }
 
-bool is_on(const WorldMap& map, int x, int y)
+/// A position between two squares would share the tile, and so the marks, of a real square beside it.
+bool is_square(const WorldMap& map, int x, int y)
 {
-    return is_index(x, map.width) && is_index(y, map.height);
+    return is_index(x, map.width) && is_index(y, map.height) && (x + y) % 2 == 0;
+}
+
+/// Only a square's tile has marks to match; `map.width` is even, so each square has a tile of its own.
+int tile_of(const WorldMap& map, int x, int y)
+{
+    return (x >> 1) + y * (map.width >> 1);
+}
+
+/// The places off the map where the rules hold units during an operation, which a game saved from a popup keeps.
+bool is_holding_place(int x, int y)
+{
+    return x == y && (x == off_map || x == cargo_hold || x == sorting_hold);
 }
 
 bool is_sound(const GameState& state)
@@ -54,9 +69,8 @@ bool is_sound(const Nation& nation)
 
 bool is_sound(const Unit& unit, const SavedGame& saved)
 {
-    const bool held_off_map = unit.x < 0 && unit.y == unit.x;
     return is_nation_slot(unit.owner) && is_index(unit.type, unit_type_slots) &&
-           (held_off_map || is_on(saved.map.map, unit.x, unit.y)) &&
+           (is_holding_place(unit.x, unit.y) || is_square(saved.map.map, unit.x, unit.y)) &&
            is_index_or_none(unit.home(), saved.game.city_count) &&
            is_index_or_none(unit.prev_in_stack, saved.game.unit_count) &&
            is_index_or_none(unit.next_in_stack, saved.game.unit_count);
@@ -96,8 +110,36 @@ bool has_sound_trade(const City& city, int city_count)
 bool is_sound(const City& city, const SavedGame& saved)
 {
     return is_nation_slot(city.owner) && is_index_or_none(city.previous_owner, nation_slots) &&
-           is_on(saved.map.map, city.x, city.y) && city.production > -improvement_slots &&
+           is_square(saved.map.map, city.x, city.y) && city.production > -improvement_slots &&
            city.production < unit_type_slots && has_sound_trade(city, saved.game.city_count);
+}
+
+/// A square's tile shows one nation's city or stack: at most one city, at most one stack, of one nation, and the
+/// city's. Needs sound stacks and places.
+bool has_squares_to_show(const SavedGame& saved)
+{
+    const WorldMap& map = saved.map.map;
+    std::vector<int> city_owner(map.tiles.size(), none);
+    for (const City& city : saved.cities) {
+        int& owner = city_owner[tile_of(map, city.x, city.y)];
+        if (owner != none)
+            return false;
+        owner = city.owner;
+    }
+    std::vector<bool> has_stack(map.tiles.size(), false);
+    for (const Unit& first : saved.units) {
+        if (first.prev_in_stack != none || is_holding_place(first.x, first.y))
+            continue;
+        const int tile = tile_of(map, first.x, first.y);
+        if (has_stack[tile] || (city_owner[tile] != none && city_owner[tile] != first.owner))
+            return false;
+        has_stack[tile] = true;
+        for (int unit = first.next_in_stack; unit != none; unit = saved.units[unit].next_in_stack) {
+            if (saved.units[unit].owner != first.owner)
+                return false;
+        }
+    }
+    return true;
 }
 
 bool is_sound(const DestroyedNationsLog& log)
@@ -128,8 +170,8 @@ bool has_sound_tables(const SavedGame& saved)
 {
     const auto is_sound_record = [&](const auto& record) { return is_sound(record, saved); };
     return all(saved.units, is_sound_record) && has_sound_stacks(saved.units) && all(saved.cities, is_sound_record) &&
-           is_nation_slot(saved.scenario.special_nation) && is_sound(saved.destroyed_nations) &&
-           (!saved.events || all(*saved.events, has_sound_location_count));
+           has_squares_to_show(saved) && is_nation_slot(saved.scenario.special_nation) &&
+           is_sound(saved.destroyed_nations) && (!saved.events || all(*saved.events, has_sound_location_count));
 }
 
 } // namespace qor
