@@ -1,10 +1,13 @@
 #include "engine/conquest/capture.h"
+#include "engine/files/game_file.h"
+#include "engine/outside/outside.h"
 #include "engine/spies/spies.h"
 #include "engine/spies/spycraft.h"
 #include "model/cities/city_queries.h"
 #include "model/map/tiles.h"
 #include "model/nations/advances.h"
 #include "model/nations/treaties.h"
+#include "model/units/stacks.h"
 #include "support/rules/rules_test.h"
 
 namespace qor {
@@ -44,6 +47,41 @@ TEST_F(ConquestTest, ACaptureTakesGoldACitizenAnAdvanceAndTheSupportedUnits)
     EXPECT_EQ(nations[rival].units_alive[UnitTypeId::Militia], 0);
     EXPECT_EQ(nations[rival].units_alive[UnitTypeId::Partisans], 1);
     expect_invariants();
+}
+
+/// The player may save while a notice of the capture is up: the captor already stands in the city, which is still the
+/// loser's.
+class SavingPlayer : public test::ScriptedDialogs {
+public:
+    Answer show(const Question& question) override
+    {
+        if (question.key() == during)
+            saved = write_game_file(path, false);
+        return ScriptedDialogs::show(question);
+    }
+
+    std::string during;
+    std::string path;
+    std::optional<bool> saved;
+};
+
+TEST_F(ConquestTest, AGameSavedWhileACityChangesHandsLoadsAgain)
+{
+    const int city = place_city(rival, 20, 10, 4);
+    game.wonder_city[WonderId::NuclearWeapons] = wrap_i16(city);
+    SavingPlayer saver;
+    saver.during = "CAPTUREWONDER";
+    saver.path = folder.path("taking.sav");
+    outside.dialogs = &saver;
+    storm(city);
+    ASSERT_TRUE(saver.saved.has_value());
+    EXPECT_TRUE(*saver.saved);
+
+    ASSERT_EQ(read_game_file(saver.path), LoadResult::Loaded);
+    const int captor = first_unit_at(20, 10);
+    ASSERT_NE(captor, none);
+    EXPECT_EQ(units[captor].owner, human);
+    EXPECT_EQ(cities[city_at(20, 10)].owner, rival);
 }
 
 TEST_F(ConquestTest, PlunderIsTheCitysShareOfTheTreasury)

@@ -242,7 +242,7 @@ TEST_F(SavedGameTest, APlaceThatTheMapCannotShowIsRefusedAsDamage)
                                       {"sorted", put_unit(3, sorting_hold, sorting_hold), true},
                                       {"nowhere the game puts one", put_unit(3, -4, -4)},
                                       {"in its own city", put_unit(3, 2, 0), true},
-                                      {"in a foreign city", put_unit(2, 2, 0)},
+                                      {"in a foreign city", put_unit(2, 2, 0), true},
                                       {"in the stack of its nation", stack_under_unit_1(3), true},
                                       {"in a foreign stack", stack_under_unit_1(2)},
                                       {"beside a stack", put_unit(3, 6, 4)},

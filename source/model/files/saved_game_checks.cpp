@@ -114,24 +114,25 @@ bool is_sound(const City& city, const SavedGame& saved)
            city.production < unit_type_slots && has_sound_trade(city, saved.game.city_count);
 }
 
-/// A square's tile shows one nation's city or stack: at most one city, at most one stack, of one nation, and the
-/// city's. Needs sound stacks and places.
+/// A square's tile shows at most one city and at most one stack, of one nation. The stack may belong to another
+/// nation than the city: a captor's units stand in the city before it changes hands, and a game saved from a popup
+/// of the capture keeps them there. Needs sound stacks and places.
 bool has_squares_to_show(const SavedGame& saved)
 {
     const WorldMap& map = saved.map.map;
-    std::vector<int> city_owner(map.tiles.size(), none);
+    std::vector<bool> has_city(map.tiles.size(), false);
     for (const City& city : saved.cities) {
-        int& owner = city_owner[tile_of(map, city.x, city.y)];
-        if (owner != none)
+        const int tile = tile_of(map, city.x, city.y);
+        if (has_city[tile])
             return false;
-        owner = city.owner;
+        has_city[tile] = true;
     }
     std::vector<bool> has_stack(map.tiles.size(), false);
     for (const Unit& first : saved.units) {
         if (first.prev_in_stack != none || is_holding_place(first.x, first.y))
             continue;
         const int tile = tile_of(map, first.x, first.y);
-        if (has_stack[tile] || (city_owner[tile] != none && city_owner[tile] != first.owner))
+        if (has_stack[tile])
             return false;
         has_stack[tile] = true;
         for (int unit = first.next_in_stack; unit != none; unit = saved.units[unit].next_in_stack) {
