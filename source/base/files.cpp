@@ -181,9 +181,11 @@ std::optional<Buffer> read_whole(std::string_view path, std::uintmax_t max_size)
         errno = ENOMEM;
         return close_it(std::nullopt);
     }
+    Buffer& buffer = *contents;
     std::size_t done = 0;
-    while (done < contents->size()) {
-        const ssize_t got = ::read(descriptor, contents->data() + done, contents->size() - done);
+    while (done < buffer.size()) {
+        const std::size_t wanted = buffer.size() - done;
+        const ssize_t got = ::read(descriptor, buffer.data() + done, wanted);
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0) // a file that shrank while it was read is as good as unreadable

@@ -133,7 +133,7 @@ std::string searched_text_file()
 {
     if (text_file.folder.empty() || text_file.folder == game_folder)
         return text_file.name;
-    const std::string path = join_path(text_file.folder, text_file.name);
+    std::string path = join_path(text_file.folder, text_file.name);
     // A scenario's folder lies below the game's, which is where the player looks for it.
     std::string_view rest = path;
     if (game_folder.empty() || !rest.starts_with(game_folder))
