@@ -14,6 +14,12 @@
 namespace qor {
 namespace {
 
+/// Bytes of the target's name that its temporary name begins with: enough to tell whose it is, short enough that the
+/// whole temporary name fits wherever the target's does.
+constexpr std::size_t temporary_name_start = 24;
+/// Temporary names taken by files of other runs before a write gives up.
+constexpr int temporary_name_tries = 100;
+
 namespace fs = std::filesystem;
 
 std::function<bool(std::string_view)> simulated_failure;
@@ -47,7 +53,7 @@ std::string temporary_name(const std::string& target)
     const std::size_t folder_end = target.rfind('/') + 1; // 0 for a bare name
     std::string_view name = std::string_view(target).substr(folder_end);
     // Cut between characters: some file systems refuse a name that ends in part of one.
-    std::size_t kept = std::min<std::size_t>(name.size(), 24);
+    std::size_t kept = std::min(name.size(), temporary_name_start);
     while (kept > 0 && kept < name.size() && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80)
         --kept;
     name = name.substr(0, kept);
@@ -61,7 +67,7 @@ bool write_beside(const std::string& target, ByteSpan contents, std::string& pat
 {
     int descriptor = -1;
     // Only a file from a run that was killed can hold a name that was meant to be new; it is not ours to remove.
-    for (int attempt = 0; descriptor < 0 && attempt < 100; ++attempt) {
+    for (int attempt = 0; descriptor < 0 && attempt < temporary_name_tries; ++attempt) {
         path = temporary_name(target);
         descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor < 0 && errno != EEXIST)
@@ -101,7 +107,7 @@ void flush_folder_of(const std::string& path)
 /// second names.
 std::string second_name_of(const std::string& target)
 {
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    for (int attempt = 0; attempt < temporary_name_tries; ++attempt) {
         std::string name = temporary_name(target);
         if (::link(target.c_str(), name.c_str()) == 0)
             return name;

@@ -259,6 +259,17 @@ int watch_rename(const char* to, const std::string& what)
     return fails_now(Call::Rename) ? fail_with(EIO, what) : 0;
 }
 
+/// Both flushes count as one kind of call: either may be the one that fails.
+int watch_flush(int descriptor, FsyncFn* real, const char* name)
+{
+    if (is_watched(descriptor)) {
+        const std::lock_guard guard(lock);
+        if (fails_now(Call::Fsync))
+            return fail_with(EIO, name);
+    }
+    return real(descriptor);
+}
+
 } // namespace
 
 extern "C" {
@@ -364,23 +375,13 @@ int creat(const char* path, mode_t mode)
 int fsync(int descriptor)
 {
     static FsyncFn* const real_fsync = next_definition<FsyncFn>("fsync");
-    if (is_watched(descriptor)) {
-        const std::lock_guard guard(lock);
-        if (fails_now(Call::Fsync))
-            return fail_with(EIO, "fsync");
-    }
-    return real_fsync(descriptor);
+    return watch_flush(descriptor, real_fsync, "fsync");
 }
 
 int fdatasync(int descriptor)
 {
     static FsyncFn* const real_fdatasync = next_definition<FsyncFn>("fdatasync");
-    if (is_watched(descriptor)) {
-        const std::lock_guard guard(lock);
-        if (fails_now(Call::Fsync))
-            return fail_with(EIO, "fdatasync");
-    }
-    return real_fdatasync(descriptor);
+    return watch_flush(descriptor, real_fdatasync, "fdatasync");
 }
 
 int close(int descriptor)
