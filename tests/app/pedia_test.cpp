@@ -136,6 +136,36 @@ TEST_F(Pedia, AListComesBackUntilItIsCancelled)
     EXPECT_TRUE(returned);
 }
 
+/// The first entry of a list may have the id 0, which names an item like any other.
+TEST_F(Pedia, EveryEntryOfAListLeadsToItsPageAndIsSelectedWhenTheListReturns)
+{
+    const struct {
+        Command topic;
+        std::string list;
+        std::string page;
+    } cases[] = {{Command::PediaAdvances, "PEDIAPICKQOR", "PEDIAQOR"},
+                 {Command::PediaUnits, "PEDIAPICKUNIT", "PEDIAUNIT"},
+                 {Command::PediaImprovements, "PEDIAPICKIMPROVE", "PEDIAIMPROVE"},
+                 {Command::PediaGovernments, "PEDIAPICKGOVT", "PEDIAGOVT"}};
+    for (const auto& row : cases) {
+        open(row.topic, none);
+        const std::vector<ShownPopup::Option> options = driver.wait_for_popup(row.list).options;
+        ASSERT_GE(options.size(), 2U) << row.list;
+        for (const int id : {options.front().id, options[1].id, options.back().id}) {
+            driver.answer(row.list, id);
+            const std::optional<ShownPopup> page = driver.popup();
+            ASSERT_TRUE(page) << row.list << " " << id;
+            EXPECT_THAT(page->key, testing::StartsWith(row.page)) << id;
+            driver.answer(page->key);
+            const ShownPopup again = driver.wait_for_popup(row.list);
+            ASSERT_NE(again.option(id), nullptr);
+            EXPECT_TRUE(again.option(id)->selected) << row.list << " " << id;
+        }
+        driver.cancel(row.list);
+        EXPECT_TRUE(returned) << row.list;
+    }
+}
+
 /// Rules without any units, buildings or advances leave a list with nothing to pick, and so nothing to show.
 TEST_F(Pedia, AnEmptyListLeavesAtOnce)
 {
